@@ -1,0 +1,146 @@
+# ember: one image that is both the program interpreter of its clients and their C library.
+# `make` builds build/ (image, headers, ember-cc, ember-run); `make check` runs the tests.
+
+CROSS    ?= arm-linux-gnueabihf-
+CXX      := $(CROSS)g++
+OBJCOPY  := $(CROSS)objcopy
+NM       := $(CROSS)nm
+SIZE     := $(CROSS)size
+PREFIX   ?= /usr/local
+DESTDIR  ?=
+# Where the image lives at run time: the absolute interpreter path that clients carry.
+INTERP_DIR ?= /lib
+
+B        := build
+ROOT     := $(B)/sysroot
+ARCH     := -march=armv7-a+fp -mfpu=vfpv3-d16 -mfloat-abi=hard -mthumb
+CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
+            -fno-threadsafe-statics -fno-asynchronous-unwind-tables -fno-unwind-tables \
+            -fno-tree-loop-distribute-patterns -fno-pic -fno-pie -fno-stack-protector \
+            -ffunction-sections -fdata-sections -nostdinc -nostdinc++ -Iinclude -I. \
+            -Wall -Wextra -MMD -MP
+ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
+
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services
+SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
+OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
+EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
+
+TEST_SRCS  := $(wildcard tests/*/*.c tests/*/*.cpp)
+TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh)))
+RUN_UNITS  := $(if $(T),$(filter $(addsuffix %,$(T)),$(TEST_UNITS)),$(TEST_UNITS))
+TEST_BINS  := $(patsubst %,$(B)/%,$(filter $(basename $(TEST_SRCS)),$(RUN_UNITS)))
+TEST_FLAGS := -O2 -Wall -Wextra -Wno-unused-function
+BENCH_BINS := $(patsubst bench/%.c,$(B)/bench/%,$(wildcard bench/*.c))
+
+TOOLS    := $(B)/bin/ember-cc $(B)/bin/ember-run
+STAMP    := $(ROOT)/lib/.image
+
+.PHONY: all example check bench install clean size
+all: $(STAMP) $(TOOLS) headers
+
+# --- the image -------------------------------------------------------------------------
+
+$(B)/gen/entries.S: syscalls/entries.list syscalls/entries.awk
+	@mkdir -p $(@D)
+	awk -f syscalls/entries.awk $< > $@
+
+$(B)/gen/exports.list: syscalls/entries.list syscalls/entries.awk $(EXPORTS)
+	@mkdir -p $(@D)
+	{ awk -v mode=exports -f syscalls/entries.awk syscalls/entries.list; cat $(EXPORTS); } | sort > $@.tmp
+	@dups=$$(uniq -d $@.tmp); [ -z "$$dups" ] || { echo "exported twice: $$dups"; exit 1; }
+	mv $@.tmp $@
+
+$(B)/obj/%.cpp.o: %.cpp
+	@mkdir -p $(@D)
+	$(CXX) $(CXXFLAGS) -c -o $@ $<
+
+$(B)/obj/%.S.o: %.S
+	@mkdir -p $(@D)
+	$(CXX) $(ASFLAGS) -c -o $@ $<
+
+$(B)/obj/gen/entries.S.o: $(B)/gen/entries.S
+	@mkdir -p $(@D)
+	$(CXX) $(ASFLAGS) -c -o $@ $<
+
+# Every exported name must be defined with C linkage, or the link fails.
+$(B)/image.elf: $(OBJS) tools/image.ld $(B)/gen/exports.list
+	sed 's/^/-Wl,--require-defined=/' $(B)/gen/exports.list > $(B)/gen/require.rsp
+	$(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
+		-Wl,-z,noexecstack -Wl,--build-id=none @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
+
+# The client link stub holds the exported names and nothing else; the interpreter name carries
+# a hash of their addresses, so a client can only ever start with the build it was linked to.
+$(STAMP): $(B)/image.elf $(B)/gen/exports.list
+	@mkdir -p $(ROOT)/lib
+	$(OBJCOPY) --strip-all --keep-symbols=$(B)/gen/exports.list $< $(ROOT)/lib/ember.syms
+	$(OBJCOPY) --strip-debug --discard-all $< $(ROOT)/lib/ember-internal.syms
+	@want=$$(wc -l < $(B)/gen/exports.list); got=$$($(NM) $(ROOT)/lib/ember.syms | grep -c ' [TDBRW] '); \
+	 [ "$$want" = "$$got" ] || { echo "export check: $$want names listed, $$got exported"; exit 1; }
+	name=ember-$$($(NM) $(ROOT)/lib/ember.syms | sort | sha256sum | cut -c1-16); \
+	 rm -f $(ROOT)/lib/ember-[0-9a-f]*; cp $< $(ROOT)/lib/$$name; \
+	 echo "$(INTERP_DIR)/$$name" > $(ROOT)/lib/ember.interp; \
+	 printf '\t.section .interp, "a"\n\t.asciz "%s"\n\t.section .note.GNU-stack, "", %%progbits\n' \
+		"$(INTERP_DIR)/$$name" > $(B)/gen/interp.S
+	$(CXX) $(ASFLAGS) -c -o $(ROOT)/lib/ember-interp.o $(B)/gen/interp.S
+	cp $(B)/gen/exports.list $(ROOT)/lib/ember.exports
+	@touch $@
+
+.PHONY: headers
+headers:
+	@mkdir -p $(ROOT)/include
+	@cp -R include/. $(ROOT)/include/
+
+$(B)/bin/%: tools/%.in
+	@mkdir -p $(@D)
+	sed -e 's|@ROOT@|../sysroot|' -e 's|@CROSS@|$(CROSS)|' $< > $@
+	chmod +x $@
+
+size: $(B)/image.elf
+	$(SIZE) $<
+
+# --- example, tests, benchmarks ----------------------------------------------------------
+
+example: all $(B)/examples/hello
+	$(B)/bin/ember-run $(B)/examples/hello; echo "hello exited with status $$?"
+
+$(B)/examples/%: examples/%.c $(STAMP) $(TOOLS) | headers
+	@mkdir -p $(@D)
+	$(B)/bin/ember-cc -Os -Wall -o $@ $<
+
+$(B)/tests/%: tests/%.c $(STAMP) $(TOOLS) tests/check.h | headers
+	@mkdir -p $(@D)
+	$(B)/bin/ember-cc $(TEST_FLAGS) $(if $(findstring .internal,$*),--ember-internal) -Itests -o $@ $<
+
+$(B)/tests/%: tests/%.cpp $(STAMP) $(TOOLS) tests/check.h | headers
+	@mkdir -p $(@D)
+	$(B)/bin/ember-cc $(TEST_FLAGS) $(if $(findstring .internal,$*),--ember-internal) -Itests -o $@ $<
+
+# A test that does not build counts as failed; the others still run.
+check: all
+	@$(MAKE) --no-print-directory -k $(TEST_BINS) || true
+	@sh tools/run-tests.sh $(RUN_UNITS)
+
+$(B)/bench/%: bench/%.c $(STAMP) $(TOOLS) | headers
+	@mkdir -p $(@D)
+	$(B)/bin/ember-cc -O2 -Wall -o $@ $<
+
+bench: all $(BENCH_BINS)
+	@for b in $(BENCH_BINS); do echo "== $$b"; $(B)/bin/ember-run $$b || exit 1; done
+
+# --- installation ------------------------------------------------------------------------
+
+install: all
+	set -e; lib=$(DESTDIR)$(PREFIX)/lib/ember; \
+	 mkdir -p $$lib/lib $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(INTERP_DIR); \
+	 cp -R $(ROOT)/include $$lib/; \
+	 cp $(ROOT)/lib/ember.syms $(ROOT)/lib/ember.exports $(ROOT)/lib/ember-interp.o $(ROOT)/lib/ember.interp $$lib/lib/; \
+	 cp $(ROOT)/lib/ember-[0-9a-f]* $(DESTDIR)$(INTERP_DIR)/; \
+	 sed -e 's|@ROOT@|../lib/ember|' -e 's|@CROSS@|$(CROSS)|' tools/ember-cc.in > $(DESTDIR)$(PREFIX)/bin/ember-cc; \
+	 sed -e 's|@ROOT@|/|' -e 's|@CROSS@|$(CROSS)|' tools/ember-run.in > $(DESTDIR)$(PREFIX)/bin/ember-run; \
+	 chmod +x $(DESTDIR)$(PREFIX)/bin/ember-cc $(DESTDIR)$(PREFIX)/bin/ember-run
+
+clean:
+	rm -rf $(B)
+
+-include $(OBJS:.o=.d)

@@ -1,0 +1,12 @@
+/* stdarg.h: variable argument lists, as the compiler provides them. */
+#ifndef _STDARG_H
+#define _STDARG_H
+
+#include <bits/va_list.h>
+
+#define va_start(ap, last) __builtin_va_start(ap, last)
+#define va_arg(ap, type)   __builtin_va_arg(ap, type)
+#define va_copy(dst, src)  __builtin_va_copy(dst, src)
+#define va_end(ap)         __builtin_va_end(ap)
+
+#endif

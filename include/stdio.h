@@ -1,0 +1,82 @@
+/* stdio.h: buffered streams, formatted output and the error texts. */
+#ifndef _STDIO_H
+#define _STDIO_H
+
+#include <bits/null.h>
+#include <bits/size_t.h>
+#include <bits/ssize_t.h>
+#include <bits/off_t.h>
+#include <bits/va_list.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The stream record is private to the library; clients hold pointers only. */
+typedef struct stream FILE;
+
+#define EOF      (-1)
+#define BUFSIZ   16384
+#define SEEK_SET 0
+#define SEEK_CUR 1
+#define SEEK_END 2
+
+extern FILE *stdin;
+extern FILE *stdout;
+extern FILE *stderr;
+#define stdin  stdin
+#define stdout stdout
+#define stderr stderr
+
+FILE *fopen(const char *path, const char *mode);
+FILE *fdopen(int fd, const char *mode);
+int fclose(FILE *stream);
+int fflush(FILE *stream);
+int fseeko(FILE *stream, off_t offset, int whence);
+off_t ftello(FILE *stream);
+void rewind(FILE *stream);
+int fileno(FILE *stream);
+int feof(FILE *stream);
+int ferror(FILE *stream);
+void clearerr(FILE *stream);
+
+/* Byte-count read and write on which every other stream function is built:
+   they return how many bytes were stored or accepted. */
+size_t stream_read(void *destination, size_t count, FILE *stream);
+size_t stream_write(const void *source, size_t count, FILE *stream);
+
+size_t fread(void *destination, size_t size, size_t nmemb, FILE *stream);
+size_t fwrite(const void *source, size_t size, size_t nmemb, FILE *stream);
+int fgetc(FILE *stream);
+int getc(FILE *stream);
+int getchar(void);
+int ungetc(int c, FILE *stream);
+char *fgets(char *destination, int size, FILE *stream);
+int fputc(int c, FILE *stream);
+int putc(int c, FILE *stream);
+int putchar(int c);
+int fputs(const char *text, FILE *stream);
+int puts(const char *text);
+
+int printf(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
+int fprintf(FILE *stream, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
+int vprintf(const char *format, va_list ap);
+int vfprintf(FILE *stream, const char *format, va_list ap);
+int sprintf(char *buf, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
+int snprintf(char *buf, size_t n, const char *format, ...) __attribute__((__format__(__printf__, 3, 4)));
+int vsprintf(char *buf, const char *format, va_list ap);
+int vsnprintf(char *buf, size_t n, const char *format, va_list ap);
+int asprintf(char **out, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
+int vasprintf(char **out, const char *format, va_list ap);
+
+void perror(const char *text);
+
+/* Messages for the error numbers 0 to sys_nerr - 1; some entries are null. */
+extern const char *const sys_errlist[];
+extern const int sys_nerr;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,45 @@
+/* stdlib.h: process exit, memory allocation and integer parsing. */
+#ifndef _STDLIB_H
+#define _STDLIB_H
+
+#include <bits/null.h>
+#include <bits/size_t.h>
+#include <bits/wchar_t.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define EXIT_SUCCESS 0
+#define EXIT_FAILURE 1
+
+/* Process exit: at-exit handlers run newest first, then every stream is flushed. */
+__attribute__((__noreturn__)) void exit(int status);
+__attribute__((__noreturn__)) void _Exit(int status);
+__attribute__((__noreturn__)) void abort(void);
+int atexit(void (*function)(void));
+/* Registers a handler that is called with the exit status and argument. */
+int on_exit(void (*function)(int status, void *argument), void *argument);
+
+/* Allocation: 16-byte aligned blocks from 64 KiB anonymous mappings. */
+void *malloc(size_t n);
+void free(void *p);
+void *realloc(void *p, size_t n);
+void *calloc(size_t count, size_t size);
+/* malloc() whose n bytes are cleared to zero. */
+void *malloc_zeroed(size_t n);
+
+/* Integer parsing: 64-bit arithmetic that wraps instead of reporting overflow; errno is never set. */
+int atoi(const char *s);
+long atol(const char *s);
+long long atoll(const char *s);
+long strtol(const char *s, char **end, int base);
+unsigned long strtoul(const char *s, char **end, int base);
+long long strtoll(const char *s, char **end, int base);
+unsigned long long strtoull(const char *s, char **end, int base);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,56 @@
+/* string.h: byte-string and memory functions, and the error and signal texts. */
+#ifndef _STRING_H
+#define _STRING_H
+
+#include <bits/null.h>
+#include <bits/size_t.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void *memcpy(void *dst, const void *src, size_t n);
+void *memmove(void *dst, const void *src, size_t n);
+void *memset(void *p, int c, size_t n);
+int memcmp(const void *a, const void *b, size_t n);
+void *memchr(const void *s, int c, size_t n);
+void *memrchr(const void *s, int c, size_t n);
+void *memccpy(void *dst, const void *src, int c, size_t n);
+void *memmem(const void *haystack, size_t hlen, const void *needle, size_t nlen);
+/* Exchanges the n bytes of two areas that do not overlap. */
+void memxchg(void *a, void *b, size_t n);
+
+size_t strlen(const char *s);
+size_t strnlen(const char *s, size_t max);
+char *strcpy(char *dst, const char *src);
+char *strncpy(char *dst, const char *src, size_t n);
+char *strcat(char *dst, const char *src);
+char *strncat(char *dst, const char *src, size_t n);
+size_t strlcpy(char *dst, const char *src, size_t size);
+size_t strlcat(char *dst, const char *src, size_t size);
+int strcmp(const char *a, const char *b);
+int strncmp(const char *a, const char *b, size_t n);
+int strcasecmp(const char *a, const char *b);
+int strncasecmp(const char *a, const char *b, size_t n);
+char *strchr(const char *s, int c);
+char *strrchr(const char *s, int c);
+char *strstr(const char *haystack, const char *needle);
+char *strpbrk(const char *s, const char *accept);
+size_t strspn(const char *s, const char *accept);
+size_t strcspn(const char *s, const char *reject);
+char *strsep(char **sp, const char *delim);
+char *strtok(char *s, const char *delim);
+char *strtok_r(char *s, const char *delim, char **save);
+
+char *strdup(const char *s);
+char *strndup(const char *s, size_t n);
+
+/* Texts for error and signal numbers; an unknown number gets a text built in a static buffer. */
+char *strerror(int errnum);
+char *strsignal(int sig);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,40 @@
+// init.cpp: start-up from the kernel's initial stack to the client's main, and the
+// process-wide variables the library shares with its clients.
+#include <errno.h>
+#include <stdlib.h>
+#include <unistd.h>
+#include <sys/auxv.h>
+#include "startup/process.h"
+
+extern "C" {
+
+int errno;
+char **environ;
+unsigned long auxv_values[33];
+unsigned page_size;
+int page_shift;
+
+// The stack holds argc, the argument pointers and a null, the environment pointers and a
+// null, then (type, value) pairs up to one of type AT_NULL.
+void library_init(unsigned long *initial_stack)
+{
+	int argc = static_cast<int>(initial_stack[0]);
+	char **argv = reinterpret_cast<char **>(initial_stack + 1);
+	char **envp = argv + argc + 1;
+	char **p = envp;
+	while (*p)
+		p++;
+	for (unsigned long *pair = reinterpret_cast<unsigned long *>(p + 1); pair[0] != AT_NULL; pair += 2)
+		if (pair[0] <= 32)
+			auxv_values[pair[0]] = pair[1];
+
+	page_size = auxv_values[AT_PAGESZ];
+	page_shift = 31 - __builtin_clz(page_size);
+	environ = envp;
+
+	// A function pointer call is a blx, so an entry in either instruction set works.
+	auto client_main = reinterpret_cast<int (*)(int, char **, char **)>(auxv_values[AT_ENTRY]);
+	exit(client_main(argc, argv, envp));
+}
+
+}

@@ -1,0 +1,23 @@
+# Generates the kernel-entry table (mode=asm) or the exported entry names (mode=exports)
+# from entries.list, so both always agree.
+/^[ \t]*(#|$)/ { next }
+NF != 3 { print FILENAME ": bad line " NR > "/dev/stderr"; exit 1 }
+mode == "exports" { if ($1 !~ /^sys_/) print $1; next }
+{
+	n++
+	vis = ($1 ~ /^sys_/) ? "\t.hidden " $1 "\n" : ""
+	body = body "\t.global " $1 "\n" vis "\t.type " $1 ", %function\n\t.thumb_func\n" \
+	       $1 ":\n\tpush {r4, r5, r7, lr}\n\tbl syscall_gateway\n\t.short " $3 "\t@ " $2 "\n\t.size " $1 ", 8\n"
+}
+END {
+	if (mode == "exports")
+		exit 0
+	# Each entry is 8 bytes: a 2-byte push, a 4-byte call, and the call number the gateway reads
+	# from behind that call.
+	print "@ Generated from syscalls/entries.list: " n " kernel entries of 8 bytes each."
+	print "\t.syntax unified\n\t.thumb\n\t.section .text.entries, \"ax\", %progbits\n\t.balign 4"
+	print "\t.global kernel_entries\n\t.hidden kernel_entries\nkernel_entries:"
+	printf "%s", body
+	print "\t.global kernel_entries_end\n\t.hidden kernel_entries_end\nkernel_entries_end:"
+	print "\t.section .note.GNU-stack, \"\", %progbits"
+}
