@@ -1,4 +1,5 @@
 // exit.cpp: the at-exit list and the normal ways out of a process.
+#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@ void exit(int status)
 	// are not reached.
 	for (exit_handler *node = exit_handlers; node; node = node->next)
 		node->function(status, node->argument);
+	fflush(nullptr);
 	_exit(status);
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <sys/auxv.h>
 #include "startup/process.h"
+#include "stdio/stream.h"
 
 extern "C" {
 
@@ -30,6 +31,7 @@ void library_init(unsigned long *initial_stack)
 
 	page_size = auxv_values[AT_PAGESZ];
 	page_shift = 31 - __builtin_clz(page_size);
+	create_standard_streams();
 	environ = envp;
 
 	// A function pointer call is a blx, so an entry in either instruction set works.

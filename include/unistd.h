@@ -1,0 +1,130 @@
+/* unistd.h: processes, identities, descriptors, files, the program break and sleeping. */
+#ifndef _UNISTD_H
+#define _UNISTD_H
+
+#include <bits/null.h>
+#include <bits/size_t.h>
+#include <bits/ssize_t.h>
+#include <bits/off_t.h>
+#include <bits/pid_t.h>
+#include <bits/uid_t.h>
+#include <bits/gid_t.h>
+#include <bits/useconds_t.h>
+#include <bits/intptr_t.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define STDIN_FILENO  0
+#define STDOUT_FILENO 1
+#define STDERR_FILENO 2
+
+#define SEEK_SET 0
+#define SEEK_CUR 1
+#define SEEK_END 2
+
+#define F_OK 0
+#define X_OK 1
+#define W_OK 2
+#define R_OK 4
+
+#define _SC_PAGESIZE  1
+#define _SC_PAGE_SIZE _SC_PAGESIZE
+
+/* The environment: name=value strings up to a null pointer. */
+extern char **environ;
+
+/* Processes. */
+__attribute__((__noreturn__)) void _exit(int status);
+pid_t fork(void);
+/* The child borrows the parent's memory and stack until it calls execve or _exit. */
+pid_t vfork(void) __attribute__((__returns_twice__));
+int execve(const char *path, char *const argv[], char *const envp[]);
+pid_t getpid(void);
+pid_t getppid(void);
+int setpgid(pid_t pid, pid_t pgid);
+pid_t getpgid(pid_t pid);
+pid_t setsid(void);
+pid_t getsid(pid_t pid);
+/* Returns 0 on success, not the new nice value. */
+int nice(int increment);
+int pause(void);
+unsigned int alarm(unsigned int seconds);
+unsigned int sleep(unsigned int seconds);
+int usleep(useconds_t microseconds);
+/* Only _SC_PAGESIZE is known; any other selector fails with EINVAL. */
+long sysconf(int selector);
+
+/* Identities. */
+uid_t getuid(void);
+uid_t geteuid(void);
+gid_t getgid(void);
+gid_t getegid(void);
+int setuid(uid_t uid);
+int setgid(gid_t gid);
+int seteuid(uid_t uid);
+int setegid(gid_t gid);
+int setreuid(uid_t ruid, uid_t euid);
+int setregid(gid_t rgid, gid_t egid);
+int setresuid(uid_t ruid, uid_t euid, uid_t suid);
+int getgroups(int size, gid_t list[]);
+int setgroups(size_t size, const gid_t *list);
+
+/* Descriptors. */
+ssize_t read(int fd, void *buffer, size_t count);
+ssize_t write(int fd, const void *buffer, size_t count);
+int close(int fd);
+off_t lseek(int fd, off_t offset, int whence);
+ssize_t pread(int fd, void *buffer, size_t count, off_t offset);
+ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
+int dup(int fd);
+int dup2(int fd, int target);
+int dup3(int fd, int target, int flags);
+int pipe(int fds[2]);
+int pipe2(int fds[2], int flags);
+int fsync(int fd);
+int fdatasync(int fd);
+/* A second entry of the same kernel call as fdatasync. */
+int fdatasync2(int fd);
+int ftruncate(int fd, off_t length);
+int isatty(int fd);
+
+/* Files and directories. */
+int access(const char *path, int mode);
+/* The kernel call takes no flags: the flags argument is ignored. */
+int faccessat(int dirfd, const char *path, int mode, int flags);
+int link(const char *target, const char *path);
+int linkat(int olddirfd, const char *target, int newdirfd, const char *path, int flags);
+int symlink(const char *target, const char *path);
+int symlinkat(const char *target, int dirfd, const char *path);
+ssize_t readlink(const char *path, char *buffer, size_t size);
+ssize_t readlinkat(int dirfd, const char *path, char *buffer, size_t size);
+int unlink(const char *path);
+int unlinkat(int dirfd, const char *path, int flags);
+int rmdir(const char *path);
+int chdir(const char *path);
+int fchdir(int fd);
+char *getcwd(char *buffer, size_t size);
+int chroot(const char *path);
+int chown(const char *path, uid_t owner, gid_t group);
+int fchown(int fd, uid_t owner, gid_t group);
+int lchown(const char *path, uid_t owner, gid_t group);
+int fchownat(int dirfd, const char *path, uid_t owner, gid_t group, int flags);
+void sync(void);
+
+/* Program break: every area sbrk hands out starts on a 32-byte boundary. */
+int brk(void *address);
+void *sbrk(intptr_t increment);
+
+/* Host and domain names. */
+int gethostname(char *buffer, size_t length);
+int sethostname(const char *name, size_t length);
+int getdomainname(char *buffer, size_t length);
+int setdomainname(const char *name, size_t length);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

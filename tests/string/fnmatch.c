@@ -1,0 +1,126 @@
+/* fnmatch.c: pattern matching with stars, sets, escapes, path names and leading periods. */
+#include <fnmatch.h>
+#include "check.h"
+
+#define P FNM_PATHNAME
+#define E FNM_NOESCAPE
+#define D FNM_PERIOD
+
+static const struct { const char *pattern, *string; int flags, result; } cases[] = {
+	{ "", "", 0, 0 },
+	{ "", "a", 0, FNM_NOMATCH },
+	{ "abc", "abc", 0, 0 },
+	{ "abc", "abd", 0, FNM_NOMATCH },
+	{ "abc", "ab", 0, FNM_NOMATCH },
+	{ "ab", "abc", 0, FNM_NOMATCH },
+	{ "a?c", "abc", 0, 0 },
+	{ "a?c", "ac", 0, FNM_NOMATCH },
+	{ "*", "", 0, 0 },
+	{ "*", "anything", 0, 0 },
+	{ "a*", "a", 0, 0 },
+	{ "a*", "b", 0, FNM_NOMATCH },
+	{ "***", "", 0, 0 },
+	{ "*c", "abc", 0, 0 },
+	{ "*c", "abcd", 0, FNM_NOMATCH },
+	{ "a*b*c", "axxbyybzc", 0, 0 },
+	{ "a*b*c", "axxbyyb", 0, FNM_NOMATCH },
+	{ "*a*a*a*", "banana", 0, 0 },
+	{ "*a*a*a*a*", "banana", 0, FNM_NOMATCH },
+	{ "*?", "", 0, FNM_NOMATCH },
+	{ "\xe9*", "\xe9t\xe9", 0, 0 },
+
+	/* Sets: ranges by unsigned value, negation, ']' closing where an item would start. */
+	{ "[a-c]", "b", 0, 0 },
+	{ "[a-c]", "d", 0, FNM_NOMATCH },
+	{ "[abc]", "c", 0, 0 },
+	{ "[!ab]", "a", 0, FNM_NOMATCH },
+	{ "[!ab]", "b", 0, FNM_NOMATCH },
+	{ "[!ab]", "c", 0, 0 },
+	{ "[]", "]", 0, FNM_NOMATCH },
+	{ "[]", "", 0, FNM_NOMATCH },
+	{ "[]a]", "a]", 0, FNM_NOMATCH },
+	{ "[!]", "x", 0, 0 },
+	{ "[!]", "]", 0, 0 },
+	{ "[!]", "", 0, FNM_NOMATCH },
+	{ "[!]", "xy", 0, FNM_NOMATCH },
+	{ "[a", "a", 0, FNM_NOMATCH },
+	{ "[a", "", 0, FNM_NOMATCH },
+	{ "[!a", "b", 0, FNM_NOMATCH },
+	{ "[a-", "a", 0, FNM_NOMATCH },
+	{ "[ab", "a", 0, FNM_NOMATCH },
+	{ "[a-c]x", "bx", 0, 0 },
+	{ "[a-cx-z]", "y", 0, 0 },
+	{ "[a-cx-z]", "w", 0, FNM_NOMATCH },
+	{ "[-a]", "-", 0, 0 },
+	{ "[a-]]", "]", 0, FNM_NOMATCH },
+	{ "[+-]]x", "]x", 0, 0 },
+	{ "[\x80-\xff]", "\xe9", 0, 0 },
+	{ "[\x80-\xff]", "e", 0, FNM_NOMATCH },
+	{ "[*]", "*", 0, 0 },
+	{ "[*]", "a", 0, FNM_NOMATCH },
+	{ "[?]*", "?abc", 0, 0 },
+	{ "*[0-9]", "abc7", 0, 0 },
+
+	/* Escapes: a backslash and a star accept only a star unless backslash is plain. */
+	{ "\\*", "*", 0, 0 },
+	{ "\\*", "a", 0, FNM_NOMATCH },
+	{ "\\*", "\\", 0, FNM_NOMATCH },
+	{ "\\*", "\\", E, 0 },
+	{ "\\*", "\\abc", E, 0 },
+	{ "\\*", "*", E, FNM_NOMATCH },
+	{ "\\?", "?", 0, 0 },
+	{ "\\?", "x", 0, FNM_NOMATCH },
+	{ "a\\", "a", 0, FNM_NOMATCH },
+	{ "a\\", "a\\", 0, FNM_NOMATCH },
+	{ "a\\", "a\\", E, 0 },
+	{ "\\\\", "\\", 0, 0 },
+
+	/* Path names: nothing but '/' matches '/'. */
+	{ "*", "a/b", P, FNM_NOMATCH },
+	{ "*", "a/b", 0, 0 },
+	{ "*/*", "a/b", P, 0 },
+	{ "*/x", "/x", P, 0 },
+	{ "a?b", "a/b", P, FNM_NOMATCH },
+	{ "a?b", "a/b", 0, 0 },
+	{ "a[/]b", "a/b", P, FNM_NOMATCH },
+	{ "a[!x]b", "a/b", P, FNM_NOMATCH },
+	{ "a/*", "a/", P, 0 },
+	{ "a/*/c", "a/b/c", P, 0 },
+	{ "a/*/c", "a/b/x/c", P, FNM_NOMATCH },
+	{ "a*", "a/", P, FNM_NOMATCH },
+
+	/* Leading periods. */
+	{ "*", ".x", D, FNM_NOMATCH },
+	{ "*", ".x", 0, 0 },
+	{ "?x", ".x", D, FNM_NOMATCH },
+	{ "[.]x", ".x", D, FNM_NOMATCH },
+	{ ".*", ".x", D, 0 },
+	{ ".*", "..x", D, FNM_NOMATCH },
+	{ "..*", "..x", D, 0 },
+	{ "*.x", ".x", D, FNM_NOMATCH },
+	{ "a*", "a.x", D, 0 },
+	{ "a/*", "a/.x", D, 0 },
+	{ "a/*", "a/.x", P | D, 0 },
+	{ "/*", "/.x", P | D, FNM_NOMATCH },
+	{ "/.*", "/.x", P | D, 0 },
+	{ "/*", "/.x", P, 0 },
+	{ "*", ".x", 0x100 | 0x8, 0 },
+};
+
+int main(void)
+{
+	for (unsigned i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		int got = fnmatch(cases[i].pattern, cases[i].string, cases[i].flags);
+		if (!check_report(got == cases[i].result, __FILE__, __LINE__, "fnmatch")) {
+			check_put("    pattern \"");
+			check_put(cases[i].pattern);
+			check_put("\" string \"");
+			check_put(cases[i].string);
+			check_put("\" flags ");
+			check_put_num(cases[i].flags);
+			check_put("\n");
+		}
+	}
+	CHECK_INT(FNM_NOMATCH, 1);
+	return check_done();
+}
