@@ -8,7 +8,7 @@ EMBER_RUN="qemu-arm -L $top/build/sysroot"
 EMBER_CC="$top/build/bin/ember-cc"
 QEMU_LD_PREFIX="$top/build/sysroot"
 export EMBER_RUN EMBER_CC QEMU_LD_PREFIX
-limit=${EMBER_TEST_TIMEOUT:-300}
+limit=${EMBER_TEST_TIMEOUT:-120}
 
 passed=0 failed=0 failures=
 for unit do
