@@ -1,0 +1,290 @@
+// vsnprintf.cpp: the formatting engine behind every formatted-output function.
+#include <stdio.h>
+#include <stdarg.h>
+#include <stdint.h>
+#include <string.h>
+#include "internal/platform.h"
+
+namespace {
+
+enum : unsigned {
+	FS_ZERO = 1,
+	FS_LEFT = 2,
+	FS_PLUS = 4,
+	FS_GROUP = 8,
+	FS_SPACE = 16,
+	FS_ALT = 32,
+	FS_SIGNED = 64,
+	FS_UPPER = 128,
+};
+
+struct format_spec {
+	unsigned flags;
+	unsigned width;
+	int precision;
+	int size_class;
+};
+
+// Every character is counted, but stored only while it fits.
+struct output {
+	char *buf;
+	size_t size;
+	size_t count;
+};
+
+constexpr char lower_digits[] = "0123456789abcdef";
+constexpr char upper_digits[] = "0123456789ABCDEF";
+
+void put(output &out, char c)
+{
+	if (out.count < out.size)
+		out.buf[out.count] = c;
+	out.count++;
+}
+
+void put_repeat(output &out, char c, size_t times)
+{
+	while (times--)
+		put(out, c);
+}
+
+unsigned flag_bit(unsigned char c)
+{
+	switch (c) {
+	case '0': return FS_ZERO;
+	case '-': return FS_LEFT;
+	case '+': return FS_PLUS;
+	case '\'': return FS_GROUP;
+	case ' ': return FS_SPACE;
+	case '#': return FS_ALT;
+	}
+	return 0;
+}
+
+void put_integer(output &out, const format_spec &spec, uint64_t value, bool negative, unsigned base)
+{
+	unsigned flags = spec.flags;
+	unsigned significant = 0;
+	for (uint64_t v = value; v; v /= base)
+		significant++;
+
+	// A precision below zero asks for no minimum, like an absent one.
+	unsigned digits = spec.precision > 0 ? spec.precision : 0;
+	if ((flags & FS_ALT) && base == 8 && significant + 1 > digits)
+		digits = significant + 1;
+	if (significant >= digits)
+		digits = value ? significant : 1;
+
+	unsigned group = (flags & FS_GROUP) ? (base == 16 ? 4 : 3) : 0;
+	size_t length = digits + (group ? (digits - 1) / group : 0);
+	bool sign = negative || (flags & (FS_PLUS | FS_SPACE));
+	bool prefix = (flags & FS_ALT) && base == 16;
+	size_t total = length + sign + 2 * prefix;
+	size_t pad = spec.width > total ? spec.width - total : 0;
+
+	if (!(flags & (FS_LEFT | FS_ZERO)))
+		put_repeat(out, ' ', pad);
+	if (sign)
+		put(out, negative ? '-' : (flags & FS_PLUS) ? '+' : ' ');
+	if (prefix) {
+		put(out, '0');
+		put(out, (flags & FS_UPPER) ? 'X' : 'x');
+	}
+	if ((flags & FS_ZERO) && !(flags & FS_LEFT))
+		put_repeat(out, '0', pad);
+
+	// The digits go straight to their places, least significant first.
+	const char *digit_chars = (flags & FS_UPPER) ? upper_digits : lower_digits;
+	size_t start = out.count, at = start + length;
+	unsigned in_group = 0;
+	while (at > start) {
+		char c;
+		if (group && in_group == group) {
+			c = '_';
+			in_group = 0;
+		} else {
+			c = digit_chars[value % base];
+			value /= base;
+			in_group++;
+		}
+		if (--at < out.size)
+			out.buf[at] = c;
+	}
+	out.count = start + length;
+
+	if (flags & FS_LEFT)
+		put_repeat(out, ' ', pad);
+}
+
+void put_text(output &out, const format_spec &spec, const char *text, size_t length)
+{
+	size_t pad = spec.width > length ? spec.width - length : 0;
+	if (!(spec.flags & FS_LEFT))
+		put_repeat(out, (spec.flags & FS_ZERO) ? '0' : ' ', pad);
+	for (size_t i = 0; i < length; i++)
+		put(out, text[i]);
+	if (spec.flags & FS_LEFT)
+		put_repeat(out, ' ', pad);
+}
+
+} // namespace
+
+extern "C" {
+
+int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
+{
+	output out{buf, n, 0};
+	format_spec spec{};
+	int state = 0;
+
+	for (const unsigned char *p = reinterpret_cast<const unsigned char *>(format); *p;) {
+		unsigned char c = *p;
+		switch (state) {
+		case 0:
+			if (c == '%') {
+				spec = format_spec{0, 0, -1, 0};
+				state = 1;
+			} else {
+				put(out, c);
+			}
+			p++;
+			continue;
+		case 1:
+			if (unsigned bit = flag_bit(c)) {
+				spec.flags |= bit;
+				p++;
+			} else {
+				state = 2;
+			}
+			continue;
+		case 2:
+			if (c >= '0' && c <= '9') {
+				spec.width = spec.width * 10 + (c - '0');
+			} else if (c == '*') {
+				int w = va_arg(ap, int);
+				if (w < 0) {
+					spec.flags |= FS_LEFT;
+					spec.width = 0u - static_cast<unsigned>(w);
+				} else {
+					spec.width = w;
+				}
+			} else if (c == '.') {
+				spec.precision = 0;
+				state = 3;
+			} else {
+				state = 4;
+				continue;
+			}
+			p++;
+			continue;
+		case 3:
+			if (c >= '0' && c <= '9') {
+				spec.precision = static_cast<int>(static_cast<unsigned>(spec.precision) * 10 + (c - '0'));
+			} else if (c == '*') {
+				int prec = va_arg(ap, int);
+				spec.precision = prec < 0 ? -1 : prec;
+			} else {
+				state = 4;
+				continue;
+			}
+			p++;
+			continue;
+		}
+
+		p++;
+		switch (c) {
+		case 'h': spec.size_class--; continue;
+		case 'l': spec.size_class++; continue;
+		case 'L':
+		case 'q': spec.size_class += 2; continue;
+		case 'j': spec.size_class = 2; continue;
+		case 'z':
+		case 't': spec.size_class = 1; continue;
+		}
+		state = 0;
+		int size = spec.size_class < -2 ? -2 : spec.size_class > 2 ? 2 : spec.size_class;
+
+		unsigned base = 10;
+		switch (c) {
+		case 'P':
+			spec.flags |= FS_UPPER;
+			[[fallthrough]];
+		case 'p':
+			spec.flags |= FS_ALT;
+			spec.precision = 8;
+			put_integer(out, spec, reinterpret_cast<uintptr_t>(va_arg(ap, void *)), false, 16);
+			continue;
+		case 'd':
+		case 'i':
+			spec.flags |= FS_SIGNED;
+			break;
+		case 'u':
+			break;
+		case 'o':
+			base = 8;
+			break;
+		case 'X':
+			spec.flags |= FS_UPPER;
+			[[fallthrough]];
+		case 'x':
+			base = 16;
+			break;
+		case 'c': {
+			char ch = static_cast<char>(va_arg(ap, int));
+			put_text(out, spec, &ch, spec.precision == 0 ? 0 : 1);
+			continue;
+		}
+		case 's': {
+			const char *s = va_arg(ap, const char *);
+			if (!s)
+				s = "(null)";
+			// With a precision the string need not be terminated within it.
+			size_t length = spec.precision >= 0 ? strnlen(s, spec.precision) : strlen(s);
+			put_text(out, spec, s, length);
+			continue;
+		}
+		case 'n': {
+			void *target = va_arg(ap, void *);
+			if (size == -2)
+				*static_cast<signed char *>(target) = static_cast<signed char>(out.count);
+			else if (size == -1)
+				*static_cast<short *>(target) = static_cast<short>(out.count);
+			else if (size == 2)
+				*static_cast<long long *>(target) = static_cast<uint32_t>(out.count);
+			else
+				*static_cast<int *>(target) = static_cast<int>(out.count);
+			continue;
+		}
+		default:
+			put(out, c);
+			continue;
+		}
+
+		uint64_t value;
+		bool is_signed = spec.flags & FS_SIGNED;
+		if (size == 2) {
+			value = va_arg(ap, unsigned long long);
+		} else {
+			uint32_t word = va_arg(ap, unsigned);
+			if (is_signed)
+				value = size == -2 ? static_cast<int8_t>(word)
+				      : size == -1 ? static_cast<int16_t>(word)
+				      : static_cast<int64_t>(static_cast<int32_t>(word));
+			else
+				value = size == -2 ? static_cast<uint8_t>(word)
+				      : size == -1 ? static_cast<uint16_t>(word) : word;
+		}
+		bool negative = is_signed && static_cast<int64_t>(value) < 0;
+		if (negative)
+			value = 0 - value;
+		put_integer(out, spec, value, negative, base);
+	}
+
+	if (out.count < n)
+		buf[out.count] = 0;
+	else if (n)
+		buf[n - 1] = 0;
+	return static_cast<int>(out.count);
+}
+
+} // extern "C"
