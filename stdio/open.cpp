@@ -1,0 +1,107 @@
+// open.cpp: creating and closing streams, the list of open streams and the standard streams.
+#include <stdio.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+#include "stdio/stream.h"
+
+namespace ember {
+
+constinit stream stream_list_anchor = {
+	0, 0, 0, &stream_list_anchor, &stream_list_anchor, nullptr, nullptr, 0, 0, 0, 0,
+};
+
+}
+
+using ember::stream_list_anchor;
+
+extern "C" {
+
+FILE *stdin;
+FILE *stdout;
+FILE *stderr;
+
+FILE *fdopen(int fd, const char *)
+{
+	stream *s = static_cast<stream *>(
+		malloc_zeroed(sizeof(stream) + STREAM_PUSHBACK_ROOM + STREAM_BUFFER_SIZE));
+	if (!s) {
+		errno = ENOMEM;
+		return nullptr;
+	}
+	s->descriptor = fd;
+	s->buffer = s->read_pos = reinterpret_cast<unsigned char *>(s + 1);
+	s->buffer_size = STREAM_BUFFER_SIZE;
+	// The terminal test fails with ENOTTY on every file and pipe; a stream that was
+	// created successfully must not leave that behind.
+	int saved = errno;
+	s->buffer_mode = isatty(fd) ? mode_line : mode_full;
+	errno = saved;
+
+	s->back_link = &stream_list_anchor;
+	s->forward_link = stream_list_anchor.forward_link;
+	s->forward_link->back_link = s;
+	stream_list_anchor.forward_link = s;
+	return s;
+}
+
+FILE *fopen(const char *path, const char *mode)
+{
+	int access = O_RDONLY, creation = 0, extra = 0;
+	for (const char *m = mode; *m; m++) {
+		switch (*m) {
+		case 'r':
+			access = O_RDONLY;
+			creation = 0;
+			break;
+		case 'w':
+			access = O_WRONLY;
+			creation = O_CREAT | O_TRUNC;
+			break;
+		case 'a':
+			access = O_WRONLY;
+			creation = O_CREAT | O_APPEND;
+			break;
+		case '+':
+			access = O_RDWR;
+			break;
+		case 'x':
+			extra |= O_EXCL;
+			break;
+		case 'e':
+			extra |= O_CLOEXEC;
+			break;
+		}
+	}
+	int fd = open(path, access | creation | extra, 0666);
+	if (fd < 0)
+		return nullptr;
+	FILE *s = fdopen(fd, mode);
+	if (!s) {
+		close(fd);
+		errno = ENOMEM;
+	}
+	return s;
+}
+
+int fclose(FILE *s)
+{
+	fflush(s);
+	int result = close(s->descriptor);
+	s->back_link->forward_link = s->forward_link;
+	s->forward_link->back_link = s->back_link;
+	free(s);
+	return result;
+}
+
+void create_standard_streams(void)
+{
+	stdin = fdopen(0, "r");
+	stdout = fdopen(1, "w");
+	stderr = fdopen(2, "w");
+	if (stderr)
+		stderr->buffer_mode = mode_unbuffered;
+}
+
+}

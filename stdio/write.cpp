@@ -1,0 +1,120 @@
+// write.cpp: buffered writing and flushing of streams.
+#include <stdio.h>
+#include <errno.h>
+#include <string.h>
+#include <unistd.h>
+#include "stdio/stream.h"
+
+namespace ember {
+
+int stream_flush(stream *s)
+{
+	if (s->unread_count)
+		return fseeko(s, 0, SEEK_CUR);
+	unsigned char *p = s->buffer;
+	while (s->pending_count) {
+		ssize_t n = write(s->descriptor, p, s->pending_count);
+		if (n > 0) {
+			p += n;
+			s->pending_count -= n;
+			continue;
+		}
+		if (n < 0 && (errno == EINTR || errno == EAGAIN))
+			continue;
+		if (n < 0)
+			s->failed = 1;
+		else
+			s->at_end = 1;
+		// The next flush starts at the front of the buffer, so what is still
+		// unwritten has to be there, ahead of anything buffered later.
+		if (p != s->buffer)
+			memmove(s->buffer, p, s->pending_count);
+		return -1;
+	}
+	return 0;
+}
+
+size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
+{
+	size_t total = 0;
+	while (count) {
+		if (s->unread_count || s->pending_count >= s->buffer_size ||
+		    (s->pending_count && count >= s->buffer_size)) {
+			if (stream_flush(s))
+				return total;
+		}
+		size_t n;
+		if (count >= s->buffer_size) {
+			ssize_t written = write(s->descriptor, source, count);
+			if (written < 0) {
+				if (errno == EINTR || errno == EAGAIN)
+					continue;
+				s->failed = 1;
+				return total;
+			}
+			if (written == 0) {
+				s->at_end = 1;
+				return total;
+			}
+			n = written;
+		} else {
+			n = s->buffer_size - s->pending_count;
+			if (n > count)
+				n = count;
+			memcpy(s->buffer + s->pending_count, source, n);
+			s->pending_count += n;
+		}
+		source += n;
+		total += n;
+		count -= n;
+	}
+	return total;
+}
+
+}
+
+using namespace ember;
+
+extern "C" {
+
+size_t stream_write(const void *source, size_t count, FILE *s)
+{
+	const unsigned char *p = static_cast<const unsigned char *>(source);
+	if (!count)
+		return 0;
+	if (s->buffer_mode == mode_full)
+		return stream_buffer_write(p, count, s);
+	if (s->buffer_mode == mode_line) {
+		const void *newline = memrchr(p, '\n', count);
+		if (!newline)
+			return stream_buffer_write(p, count, s);
+		size_t head = static_cast<const unsigned char *>(newline) - p + 1;
+		size_t accepted = stream_buffer_write(p, head, s);
+		if (stream_flush(s) || accepted < head || head == count)
+			return accepted;
+		return head + stream_buffer_write(p + head, count - head, s);
+	}
+	size_t accepted = stream_buffer_write(p, count, s);
+	stream_flush(s);
+	return accepted;
+}
+
+size_t fwrite(const void *source, size_t size, size_t nmemb, FILE *s)
+{
+	if (!size)
+		return 0;
+	return stream_write(source, size * nmemb, s) / size;
+}
+
+int fflush(FILE *s)
+{
+	if (s)
+		return stream_flush(s);
+	int result = 0;
+	for (stream *t = stream_list_anchor.forward_link; t != &stream_list_anchor; t = t->forward_link)
+		if (t->pending_count)
+			result |= stream_flush(t);
+	return result;
+}
+
+}

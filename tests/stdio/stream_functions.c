@@ -1,0 +1,166 @@
+/* stream_functions: the line, character and formatted functions over streams. */
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+#include "check.h"
+
+static char path[64];
+static char big[40001];
+
+static void put_file(const char *text)
+{
+	int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+	write(fd, text, strlen(text));
+	close(fd);
+}
+
+/* Points descriptor 2 at the emptied file. */
+static void stderr_to_file(void)
+{
+	put_file("");
+	int fd = open(path, O_WRONLY);
+	if (fd != 2) {
+		dup2(fd, 2);
+		close(fd);
+	}
+}
+
+/* The content of the file (at most sizeof big - 1 bytes) and its length. */
+static const char *file_text(int *length)
+{
+	static char text[sizeof big];
+	int fd = open(path, O_RDONLY), n = 0;
+	ssize_t r;
+	while ((r = read(fd, text + n, sizeof text - 1 - n)) > 0)
+		n += r;
+	close(fd);
+	text[n] = 0;
+	if (length)
+		*length = n;
+	return text;
+}
+
+static const struct {
+	const char *input;
+	int size;
+	const char *first;   /* stored by the first call; NULL result when it starts with '!' */
+	const char *second;  /* stored by the second call, same convention */
+} fgets_cases[] = {
+	{"ab\ncd", 10, "ab\n", "!cd"},
+	{"abcde\n", 3, "ab", "cd"},
+	{"abcde\n", 7, "abcde\n", "!"},
+	{"ab\n", 1, "", ""},
+	{"ab\n", -4, "", ""},
+	{"", 5, "!", "!"},
+	{"\n\n", 2, "\n", "\n"},
+};
+
+static void check_fgets(void)
+{
+	for (size_t i = 0; i < sizeof fgets_cases / sizeof fgets_cases[0]; i++) {
+		put_file(fgets_cases[i].input);
+		FILE *f = fopen(path, "r");
+		const char *want[2] = {fgets_cases[i].first, fgets_cases[i].second};
+		for (int call = 0; call < 2; call++) {
+			char line[16];
+			memset(line, '#', sizeof line);
+			char *got = fgets(line, fgets_cases[i].size, f);
+			int null = want[call][0] == '!';
+			CHECK(got == (null ? NULL : line));
+			CHECK_STR(line, want[call] + null);
+		}
+		fclose(f);
+	}
+
+	put_file("ab\ncd");
+	FILE *f = fopen(path, "r");
+	char line[4] = "xyz";
+	CHECK(fgets(line, 0, f) == line);
+	CHECK_STR(line, "xyz");
+	CHECK(fgets(line, 4, f) == line);
+	CHECK_STR(line, "ab\n");
+	CHECK(fgets(line, 4, f) == NULL);
+	CHECK_STR(line, "cd");
+	CHECK(feof(f));
+	CHECK(!ferror(f));
+	fclose(f);
+}
+
+static void check_characters(void)
+{
+	FILE *f = fopen(path, "w+"), *out = stdout, *in = stdin;
+	CHECK_INT(fputc(0x141, f), 0x41);
+	CHECK_INT(putc(-1, f), 0xff);
+	CHECK_INT(fputs("", f), 0);
+	CHECK_INT(fputs("bc", f), 2);
+	stdout = f;
+	CHECK_INT(putchar('d'), 'd');
+	CHECK_INT(puts(""), 1);
+	CHECK_INT(puts("ef"), 1);
+	stdout = out;
+	fflush(f);
+	CHECK_STR(file_text(NULL), "A\xff" "bcd\nef\n");
+
+	rewind(f);
+	stdin = f;
+	CHECK_INT(getchar(), 'A');
+	CHECK_INT(getc(f), 0xff);
+	stdin = in;
+	fclose(f);
+}
+
+static void check_formatted(void)
+{
+	FILE *f = fopen(path, "w"), *out = stdout;
+	int length;
+	memset(big, 'q', sizeof big - 1);
+	big[0] = '<';
+	big[32766] = '>';
+	stdout = f;
+	CHECK_INT(printf("%s", big), 32767);
+	CHECK_INT(printf("%s", ""), 0);
+	stdout = out;
+	fflush(f);
+	const char *text = file_text(&length);
+	CHECK_INT(length, 32767);
+	CHECK(text[0] == '<' && text[32766] == '>');
+
+	CHECK_INT(fprintf(f, "%d-%s|", -42, "x"), 6);
+	fflush(f);
+	CHECK(!memcmp(file_text(&length) + 32767, "-42-x|", 7));
+	fclose(f);
+
+	/* An unbuffered stream whose descriptor is not open accepts the text and keeps it. */
+	int saved = dup(2);
+	close(2);
+	CHECK_INT(fprintf(stderr, "kept %d", 7), 6);
+	CHECK(ferror(stderr));
+	stderr_to_file();
+	CHECK_INT(fflush(stderr), 0);
+	CHECK_STR(file_text(NULL), "kept 7");
+
+	/* perror writes the text, a colon and space, the message and a newline to stderr. */
+	char want[128];
+	stderr_to_file();
+	errno = ENOENT;
+	perror("x");
+	errno = EBADF;
+	perror("");
+	dup2(saved, 2);
+	close(saved);
+	clearerr(stderr);
+	snprintf(want, sizeof want, "x: %s\n: %s\n", strerror(ENOENT), strerror(EBADF));
+	CHECK_STR(file_text(NULL), want);
+}
+
+int main(void)
+{
+	snprintf(path, sizeof path, "/tmp/ember-stdio-%d-f", getpid());
+	check_fgets();
+	check_characters();
+	check_formatted();
+	unlink(path);
+	return check_done();
+}
