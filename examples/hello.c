@@ -1,11 +1,10 @@
-/* hello.c: the smallest ember client: it writes a line and exits with a status. */
-#include <string.h>
-#include <unistd.h>
+/* hello.c: a small ember client: it prints through stdout and exits with a status. */
+#include <stdio.h>
 
 int main(int argc, char **argv)
 {
-	static const char line[] = "hello from an ember client\n";
-	(void)argv;
-	write(1, line, sizeof line - 1);
-	return argc == 1 ? 7 : argc;
+	printf("hello from an ember client: %d argument%s, program %s\n",
+	       argc - 1, argc == 2 ? "" : "s", argv[0]);
+	printf("leaving with status %d\n", 7);
+	return 7;
 }
