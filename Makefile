@@ -30,7 +30,7 @@ TEST_SRCS  := $(wildcard tests/*/*.c tests/*/*.cpp)
 TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh)))
 RUN_UNITS  := $(if $(T),$(filter $(addsuffix %,$(T)),$(TEST_UNITS)),$(TEST_UNITS))
 TEST_BINS  := $(patsubst %,$(B)/%,$(filter $(basename $(TEST_SRCS)),$(RUN_UNITS)))
-TEST_FLAGS := -O2 -Wall -Wextra -Wno-unused-function
+TEST_FLAGS := -O2 -fno-builtin -Wall -Wextra -Wno-unused-function
 BENCH_BINS := $(patsubst bench/%.c,$(B)/bench/%,$(wildcard bench/*.c))
 
 TOOLS    := $(B)/bin/ember-cc $(B)/bin/ember-run

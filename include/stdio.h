@@ -71,6 +71,14 @@ int vasprintf(char **out, const char *format, va_list ap);
 
 void perror(const char *text);
 
+#define RENAME_NOREPLACE 1
+#define RENAME_EXCHANGE  2
+#define RENAME_WHITEOUT  4
+
+int rename(const char *from, const char *to);
+int renameat(int from_dirfd, const char *from, int to_dirfd, const char *to);
+int renameat2(int from_dirfd, const char *from, int to_dirfd, const char *to, unsigned int flags);
+
 /* Messages for the error numbers 0 to sys_nerr - 1; some entries are null. */
 extern const char *const sys_errlist[];
 extern const int sys_nerr;

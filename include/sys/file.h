@@ -1,0 +1,20 @@
+/* sys/file.h: whole-file advisory locks. */
+#ifndef _SYS_FILE_H
+#define _SYS_FILE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define LOCK_SH 1
+#define LOCK_EX 2
+#define LOCK_NB 4
+#define LOCK_UN 8
+
+int flock(int fd, int operation);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

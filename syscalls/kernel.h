@@ -1,0 +1,54 @@
+// kernel.h: the internal kernel entries, with the kernel's own prototypes, for the adapted calls.
+#ifndef EMBER_SYSCALLS_KERNEL_H
+#define EMBER_SYSCALLS_KERNEL_H
+
+#include <sys/types.h>
+#include <sys/select.h>
+#include <sys/statfs.h>
+#include <sys/time.h>
+#include <poll.h>
+#include <signal.h>
+
+#define EMBER_HIDDEN __attribute__((__visibility__("hidden")))
+
+extern "C" {
+EMBER_HIDDEN int sys_open(const char *path, int flags, mode_t mode);
+// The offset arrives as two 32-bit halves, high first; the 64-bit result is stored through a pointer.
+EMBER_HIDDEN int sys_llseek(int fd, unsigned long high, unsigned long low, long long *result,
+                            unsigned int whence);
+EMBER_HIDDEN int sys_statfs64(const char *path, size_t size, struct statfs *buffer);
+EMBER_HIDDEN int sys_fstatfs64(int fd, size_t size, struct statfs *buffer);
+// Returns the length of the path with its terminating zero.
+EMBER_HIDDEN int sys_getcwd(char *buffer, size_t size);
+// Returns 20 minus the nice value, 1 to 40.
+EMBER_HIDDEN int sys_getpriority(int which, id_t who);
+
+EMBER_HIDDEN int sys_rt_sigaction(int sig, const struct sigaction *action, struct sigaction *old,
+                                  size_t set_size);
+EMBER_HIDDEN int sys_rt_sigprocmask(int how, const sigset_t *set, sigset_t *old, size_t set_size);
+EMBER_HIDDEN int sys_rt_sigpending(sigset_t *set, size_t set_size);
+EMBER_HIDDEN int sys_rt_sigsuspend(const sigset_t *mask, size_t set_size);
+
+// The sixth argument points at a pair of words: the signal mask (or null) and its size.
+EMBER_HIDDEN int sys_pselect6_time64(int count, fd_set *readable, fd_set *writable, fd_set *errors,
+                                     struct timespec *timeout, const unsigned long *mask_data);
+EMBER_HIDDEN int sys_ppoll_time64(struct pollfd *fds, nfds_t count, struct timespec *timeout,
+                                  const sigset_t *mask, size_t set_size);
+
+// Only the time-zone half is used: the time itself goes through the 64-bit clock calls.
+EMBER_HIDDEN int sys_gettimeofday(struct __timeval32 *tv, struct timezone *tz);
+EMBER_HIDDEN int sys_settimeofday(const struct __timeval32 *tv, const struct timezone *tz);
+EMBER_HIDDEN int sys_clock_nanosleep_time64(clockid_t clock, int flags,
+                                            const struct timespec *request,
+                                            struct timespec *remainder);
+
+// Returns the new break, or the old one when the kernel refuses to move it.
+EMBER_HIDDEN unsigned long sys_brk(unsigned long address);
+// The offset counts units of 4096 bytes, whatever the page size.
+EMBER_HIDDEN void *sys_mmap2(void *address, size_t length, int prot, int flags, int fd,
+                             unsigned long offset_units);
+
+EMBER_HIDDEN int sys_reboot(unsigned int magic1, unsigned int magic2, int command, void *argument);
+}
+
+#endif

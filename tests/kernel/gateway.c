@@ -1,0 +1,110 @@
+/* gateway.c: the error mapping of the kernel entries and the entries whose results differ
+   from a plain kernel call: nice, sched_getaffinity, faccessat, the two fdatasync entries. */
+#include <errno.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <unistd.h>
+#include <sys/resource.h>
+#include "check.h"
+#include "scratch.h"
+
+static void error_mapping(void)
+{
+	char c;
+	errno = 0;
+	CHECK_INT(read(1000, &c, 1), -1);
+	CHECK_INT(errno, EBADF);
+	/* A successful call leaves errno as it was. */
+	CHECK(getpid() > 0);
+	CHECK_INT(errno, EBADF);
+	CHECK_INT(close(1000), -1);
+	CHECK_INT(errno, EBADF);
+	CHECK_INT(kill(getpid(), 1000), -1);
+	CHECK_INT(errno, EINVAL);
+}
+
+static void nice_and_affinity(void)
+{
+	/* The ARM kernel answers 0; qemu-user emulates the call and answers with the new nice
+	   value. Either way the entry passes the answer on and the value has moved. */
+	int before = getpriority(PRIO_PROCESS, 0);
+	int r = nice(1);
+	CHECK(r == 0 || r == before + 1);
+	CHECK_INT(getpriority(PRIO_PROCESS, 0), before + 1);
+
+	cpu_set_t mask;
+	CPU_ZERO(&mask);
+	int size = sched_getaffinity(0, sizeof mask, &mask);
+	CHECK(size > 0 && size <= (int)sizeof mask && size % 4 == 0);
+	int cpus = 0;
+	for (int i = 0; i < size * 8; i++)
+		cpus += CPU_ISSET(i, &mask);
+	CHECK(cpus > 0);
+	CHECK_INT(sched_getaffinity(0, 0, &mask), -1);
+	CHECK_INT(errno, EINVAL);
+}
+
+static void access_with_flags(void)
+{
+	static const struct {
+		const char *file;
+		int mode, result, error;
+	} cases[] = {
+		{"present", F_OK, 0, 0},
+		{"present", R_OK | W_OK, 0, 0},
+		{"absent", F_OK, -1, ENOENT},
+		{"absent", R_OK, -1, ENOENT},
+	};
+	static const int flags[] = {0, AT_EACCESS, AT_SYMLINK_NOFOLLOW};
+	int fd = open(scratch_path("present"), O_WRONLY | O_CREAT, 0600);
+	CHECK(fd >= 0);
+	close(fd);
+	for (unsigned i = 0; i < sizeof cases / sizeof cases[0]; i++)
+		for (unsigned f = 0; f < sizeof flags / sizeof flags[0]; f++) {
+			errno = 0;
+			CHECK_INT(faccessat(AT_FDCWD, scratch_path(cases[i].file), cases[i].mode, flags[f]),
+			          cases[i].result);
+			CHECK_INT(errno, cases[i].error);
+		}
+}
+
+static void both_fdatasync_entries(void)
+{
+	int fd = open(scratch_path("present"), O_WRONLY);
+	int fds[2];
+	CHECK(fd >= 0);
+	CHECK_INT(pipe(fds), 0);
+	CHECK_INT(write(fd, "data", 4), 4);
+	CHECK_INT(fdatasync(fd), 0);
+	CHECK_INT(fdatasync2(fd), 0);
+	CHECK(fdatasync != fdatasync2);
+
+	int bad[] = {1000, fds[0]};
+	for (unsigned i = 0; i < 2; i++) {
+		errno = 0;
+		int r1 = fdatasync(bad[i]), e1 = errno;
+		errno = 0;
+		int r2 = fdatasync2(bad[i]), e2 = errno;
+		CHECK_INT(r1, -1);
+		CHECK_INT(r2, r1);
+		CHECK(e1 != 0);
+		CHECK_INT(e2, e1);
+	}
+	close(fd);
+	close(fds[0]);
+	close(fds[1]);
+}
+
+int main(void)
+{
+	if (!CHECK(scratch_open("gateway") == 0))
+		return check_done();
+	error_mapping();
+	nice_and_affinity();
+	access_with_flags();
+	both_fdatasync_entries();
+	static const char *const files[] = {"present", 0};
+	scratch_close(files);
+	return check_done();
+}

@@ -1,0 +1,74 @@
+/* time.c: the time of day through the 64-bit clock: gettimeofday, time and the failure
+   paths of settimeofday (the test never changes the system's clock or time zone). */
+#include <errno.h>
+#include <string.h>
+#include <time.h>
+#include <sys/time.h>
+#include "check.h"
+
+static void reading(void)
+{
+	CHECK_INT(gettimeofday(0, 0), 0);
+
+	struct timeval tv;
+	memset(&tv, 0xff, sizeof tv);
+	CHECK_INT(gettimeofday(&tv, 0), 0);
+	CHECK(tv.tv_usec >= 0 && tv.tv_usec <= 999999);
+	/* Later than 2020 and 64-bit clean. */
+	CHECK(tv.tv_sec > 1577836800LL && tv.tv_sec < (1LL << 40));
+
+	struct timezone tz;
+	memset(&tz, 0x5a, sizeof tz);
+	CHECK_INT(gettimeofday(&tv, &tz), 0);
+	CHECK(tz.tz_minuteswest >= -24 * 60 && tz.tz_minuteswest <= 24 * 60);
+
+	/* time agrees with gettimeofday, and stores what it returns. */
+	struct timeval before, after;
+	time_t stored = 0;
+	gettimeofday(&before, 0);
+	time_t t = time(0);
+	time_t t2 = time(&stored);
+	gettimeofday(&after, 0);
+	CHECK(before.tv_sec <= t && t <= t2 && t2 <= after.tv_sec);
+	CHECK_INT(stored, t2);
+
+	/* gettimeofday is the real-time clock in microseconds. */
+	struct timespec ts;
+	CHECK_INT(clock_gettime(CLOCK_REALTIME, &ts), 0);
+	gettimeofday(&tv, 0);
+	CHECK(tv.tv_sec - ts.tv_sec >= 0 && tv.tv_sec - ts.tv_sec <= 2);
+	CHECK_INT(clock_gettime(CLOCK_MONOTONIC, &ts), 0);
+	CHECK(ts.tv_nsec >= 0 && ts.tv_nsec < 1000000000);
+	errno = 0;
+	CHECK_INT(clock_gettime(12345, &ts), -1);
+	CHECK_INT(errno, EINVAL);
+}
+
+static void setting(void)
+{
+	/* Nothing to set. */
+	CHECK_INT(settimeofday(0, 0), 0);
+
+	/* Refused by the kernel's range check before it looks at privileges: 2000000
+	   microseconds become 2e9 nanoseconds. */
+	struct timeval tv = {0, 2000000};
+	errno = 0;
+	CHECK_INT(settimeofday(&tv, 0), -1);
+	CHECK_INT(errno, EINVAL);
+	tv.tv_usec = -1;
+	errno = 0;
+	CHECK_INT(settimeofday(&tv, 0), -1);
+	CHECK_INT(errno, EINVAL);
+
+	/* An unreadable time zone fails before the time is touched. */
+	errno = 0;
+	CHECK_INT(settimeofday(&tv, (const struct timezone *)1), -1);
+	CHECK_INT(errno, EFAULT);
+}
+
+int main(void)
+{
+	reading();
+	setting();
+	return check_done();
+}
