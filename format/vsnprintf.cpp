@@ -18,7 +18,7 @@ enum : unsigned {
 	FS_UPPER = 128,
 };
 
-struct format_spec {
+struct conversion {
 	unsigned flags;
 	unsigned width;
 	int precision;
@@ -61,15 +61,15 @@ unsigned flag_bit(unsigned char c)
 	return 0;
 }
 
-void put_integer(output &out, const format_spec &spec, uint64_t value, bool negative, unsigned base)
+void put_integer(output &out, const conversion &conv, uint64_t value, bool negative, unsigned base)
 {
-	unsigned flags = spec.flags;
+	unsigned flags = conv.flags;
 	unsigned significant = 0;
 	for (uint64_t v = value; v; v /= base)
 		significant++;
 
 	// A precision below zero asks for no minimum, like an absent one.
-	unsigned digits = spec.precision > 0 ? spec.precision : 0;
+	unsigned digits = conv.precision > 0 ? conv.precision : 0;
 	if ((flags & FS_ALT) && base == 8 && significant + 1 > digits)
 		digits = significant + 1;
 	if (significant >= digits)
@@ -80,7 +80,7 @@ void put_integer(output &out, const format_spec &spec, uint64_t value, bool nega
 	bool sign = negative || (flags & (FS_PLUS | FS_SPACE));
 	bool prefix = (flags & FS_ALT) && base == 16;
 	size_t total = length + sign + 2 * prefix;
-	size_t pad = spec.width > total ? spec.width - total : 0;
+	size_t pad = conv.width > total ? conv.width - total : 0;
 
 	if (!(flags & (FS_LEFT | FS_ZERO)))
 		put_repeat(out, ' ', pad);
@@ -116,14 +116,14 @@ void put_integer(output &out, const format_spec &spec, uint64_t value, bool nega
 		put_repeat(out, ' ', pad);
 }
 
-void put_text(output &out, const format_spec &spec, const char *text, size_t length)
+void put_text(output &out, const conversion &conv, const char *text, size_t length)
 {
-	size_t pad = spec.width > length ? spec.width - length : 0;
-	if (!(spec.flags & FS_LEFT))
-		put_repeat(out, (spec.flags & FS_ZERO) ? '0' : ' ', pad);
+	size_t pad = conv.width > length ? conv.width - length : 0;
+	if (!(conv.flags & FS_LEFT))
+		put_repeat(out, (conv.flags & FS_ZERO) ? '0' : ' ', pad);
 	for (size_t i = 0; i < length; i++)
 		put(out, text[i]);
-	if (spec.flags & FS_LEFT)
+	if (conv.flags & FS_LEFT)
 		put_repeat(out, ' ', pad);
 }
 
@@ -134,7 +134,7 @@ extern "C" {
 int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 {
 	output out{buf, n, 0};
-	format_spec spec{};
+	conversion conv{};
 	int state = 0;
 
 	for (const unsigned char *p = reinterpret_cast<const unsigned char *>(format); *p;) {
@@ -142,7 +142,7 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 		switch (state) {
 		case 0:
 			if (c == '%') {
-				spec = format_spec{0, 0, -1, 0};
+				conv = conversion{0, 0, -1, 0};
 				state = 1;
 			} else {
 				put(out, c);
@@ -151,7 +151,7 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			continue;
 		case 1:
 			if (unsigned bit = flag_bit(c)) {
-				spec.flags |= bit;
+				conv.flags |= bit;
 				p++;
 			} else {
 				state = 2;
@@ -159,17 +159,17 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			continue;
 		case 2:
 			if (c >= '0' && c <= '9') {
-				spec.width = spec.width * 10 + (c - '0');
+				conv.width = conv.width * 10 + (c - '0');
 			} else if (c == '*') {
 				int w = va_arg(ap, int);
 				if (w < 0) {
-					spec.flags |= FS_LEFT;
-					spec.width = 0u - static_cast<unsigned>(w);
+					conv.flags |= FS_LEFT;
+					conv.width = 0u - static_cast<unsigned>(w);
 				} else {
-					spec.width = w;
+					conv.width = w;
 				}
 			} else if (c == '.') {
-				spec.precision = 0;
+				conv.precision = 0;
 				state = 3;
 			} else {
 				state = 4;
@@ -179,10 +179,10 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			continue;
 		case 3:
 			if (c >= '0' && c <= '9') {
-				spec.precision = static_cast<int>(static_cast<unsigned>(spec.precision) * 10 + (c - '0'));
+				conv.precision = static_cast<int>(static_cast<unsigned>(conv.precision) * 10 + (c - '0'));
 			} else if (c == '*') {
 				int prec = va_arg(ap, int);
-				spec.precision = prec < 0 ? -1 : prec;
+				conv.precision = prec < 0 ? -1 : prec;
 			} else {
 				state = 4;
 				continue;
@@ -193,30 +193,30 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 
 		p++;
 		switch (c) {
-		case 'h': spec.size_class--; continue;
-		case 'l': spec.size_class++; continue;
+		case 'h': conv.size_class--; continue;
+		case 'l': conv.size_class++; continue;
 		case 'L':
-		case 'q': spec.size_class += 2; continue;
-		case 'j': spec.size_class = 2; continue;
+		case 'q': conv.size_class += 2; continue;
+		case 'j': conv.size_class = 2; continue;
 		case 'z':
-		case 't': spec.size_class = 1; continue;
+		case 't': conv.size_class = 1; continue;
 		}
 		state = 0;
-		int size = spec.size_class < -2 ? -2 : spec.size_class > 2 ? 2 : spec.size_class;
+		int size = conv.size_class < -2 ? -2 : conv.size_class > 2 ? 2 : conv.size_class;
 
 		unsigned base = 10;
 		switch (c) {
 		case 'P':
-			spec.flags |= FS_UPPER;
+			conv.flags |= FS_UPPER;
 			[[fallthrough]];
 		case 'p':
-			spec.flags |= FS_ALT;
-			spec.precision = 8;
-			put_integer(out, spec, reinterpret_cast<uintptr_t>(va_arg(ap, void *)), false, 16);
+			conv.flags |= FS_ALT;
+			conv.precision = 8;
+			put_integer(out, conv, reinterpret_cast<uintptr_t>(va_arg(ap, void *)), false, 16);
 			continue;
 		case 'd':
 		case 'i':
-			spec.flags |= FS_SIGNED;
+			conv.flags |= FS_SIGNED;
 			break;
 		case 'u':
 			break;
@@ -224,14 +224,14 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			base = 8;
 			break;
 		case 'X':
-			spec.flags |= FS_UPPER;
+			conv.flags |= FS_UPPER;
 			[[fallthrough]];
 		case 'x':
 			base = 16;
 			break;
 		case 'c': {
 			char ch = static_cast<char>(va_arg(ap, int));
-			put_text(out, spec, &ch, spec.precision == 0 ? 0 : 1);
+			put_text(out, conv, &ch, conv.precision == 0 ? 0 : 1);
 			continue;
 		}
 		case 's': {
@@ -239,8 +239,8 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			if (!s)
 				s = "(null)";
 			// With a precision the string need not be terminated within it.
-			size_t length = spec.precision >= 0 ? strnlen(s, spec.precision) : strlen(s);
-			put_text(out, spec, s, length);
+			size_t length = conv.precision >= 0 ? strnlen(s, conv.precision) : strlen(s);
+			put_text(out, conv, s, length);
 			continue;
 		}
 		case 'n': {
@@ -261,7 +261,7 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 		}
 
 		uint64_t value;
-		bool is_signed = spec.flags & FS_SIGNED;
+		bool is_signed = conv.flags & FS_SIGNED;
 		if (size == 2) {
 			value = va_arg(ap, unsigned long long);
 		} else {
@@ -277,7 +277,7 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 		bool negative = is_signed && static_cast<int64_t>(value) < 0;
 		if (negative)
 			value = 0 - value;
-		put_integer(out, spec, value, negative, base);
+		put_integer(out, conv, value, negative, base);
 	}
 
 	if (out.count < n)
