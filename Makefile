@@ -78,7 +78,7 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list
 	@want=$$(wc -l < $(B)/gen/exports.list); got=$$($(NM) $(ROOT)/lib/ember.syms | grep -c ' [TDBRW] '); \
 	 [ "$$want" = "$$got" ] || { echo "export check: $$want names listed, $$got exported"; exit 1; }
 	name=ember-$$($(NM) $(ROOT)/lib/ember.syms | sort | sha256sum | cut -c1-16); \
-	 rm -f $(ROOT)/lib/ember-[0-9a-f]*; cp $< $(ROOT)/lib/$$name; \
+	 rm -f $(ROOT)/lib/ember-[0-9a-f]*; $(OBJCOPY) --strip-all $< $(ROOT)/lib/$$name; \
 	 echo "$(INTERP_DIR)/$$name" > $(ROOT)/lib/ember.interp; \
 	 printf '\t.section .interp, "a"\n\t.asciz "%s"\n\t.section .note.GNU-stack, "", %%progbits\n' \
 		"$(INTERP_DIR)/$$name" > $(B)/gen/interp.S

@@ -8,8 +8,9 @@
 extern "C" {
 #endif
 
-/* Letters compare as upper case, those of the upper half included; the result is the
-   difference of the first differing pair of folded bytes. */
+/* Letters compare as their upper-case partners, those of the upper half included (0xDF and
+   0xFF have none and stay as they are); the result is the difference of the first differing
+   pair of folded bytes. */
 int strcasecmp(const char *a, const char *b);
 int strncasecmp(const char *a, const char *b, size_t n);
 void bzero(void *p, size_t n);

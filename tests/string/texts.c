@@ -4,7 +4,7 @@
 #include <signal.h>
 #include <errno.h>
 #include <limits.h>
-#include "../check.h"
+#include "check.h"
 
 static const struct {
 	int number;
