@@ -25,8 +25,10 @@ int fseeko(FILE *s, off_t offset, int whence)
 off_t ftello(FILE *s)
 {
 	off_t position = lseek(s->descriptor, 0, SEEK_CUR);
-	if (position < 0)
+	if (position < 0) {
+		s->failed = 1;
 		return -1;
+	}
 	return position + s->pending_count - s->unread_count;
 }
 

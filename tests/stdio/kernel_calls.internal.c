@@ -13,6 +13,8 @@
 
 static unsigned char block[20000];
 
+static void assert_in_t_c(int x);
+
 static void say(const char *name, unsigned long value)
 {
 	char text[16], *p = text + sizeof text;
@@ -99,7 +101,7 @@ int main(int argc, char **argv)
 		abort();
 	} else if (!strcmp(name, "assert_line")) {
 		stdout->buffer_mode = mode_line;
-		assertion_failed("x > 0", "t.c", 12);
+		assert_in_t_c(0);
 	} else if (!strcmp(name, "assert_full")) {
 		assert(argc < 0);
 	} else {
@@ -107,4 +109,11 @@ int main(int argc, char **argv)
 		_exit(2);
 	}
 	_exit(check_done());
+}
+
+/* Last in the file: the line directive renames every line after it. */
+static void assert_in_t_c(int x)
+{
+#line 12 "t.c"
+	assert(x > 0);
 }

@@ -204,12 +204,21 @@ static void writing_and_flushing(void)
 	write(p[1], "xyz", 3);
 	f = fdopen(p[0], "r+");
 	CHECK_INT(fgetc(f), 'x');
+	// Flushing all streams passes over buffered input, so the pipe is not even tried.
+	CHECK_INT(fflush(NULL), 0);
+	CHECK(!ferror(f));
+	CHECK_INT(f->unread_count, 2);
 	CHECK_INT(fwrite("w", 1, 1, f), 0);
 	CHECK(ferror(f));
 	CHECK_INT(errno, ESPIPE);
 	CHECK_INT(fflush(f), -1);
 	CHECK_INT(fgetc(f), 'y');
+	// Telling the position is a seek too: its failure sets the error flag.
+	clearerr(f);
+	errno = 0;
 	CHECK_INT(ftello(f), -1);
+	CHECK(ferror(f));
+	CHECK_INT(errno, ESPIPE);
 
 	// clearerr clears both flags; rewind clears the error flag only when its seek worked.
 	close(p[1]);
