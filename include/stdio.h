@@ -12,8 +12,9 @@
 extern "C" {
 #endif
 
-/* The stream record is private to the library; clients hold pointers only. */
-typedef struct stream FILE;
+/* The stream record is private to the library; clients hold pointers only. Its tag is a
+   reserved name so that it cannot meet a client's own struct. */
+typedef struct __stream FILE;
 
 #define EOF      (-1)
 #define BUFSIZ   16384

@@ -5,12 +5,12 @@
 #include <stdio.h>
 
 // Plain C on purpose: tests that inspect a stream's counts include this header too.
-struct stream {
+struct __stream {
 	int descriptor;
 	unsigned char at_end;
 	unsigned char failed;
-	struct stream *back_link;
-	struct stream *forward_link;
+	struct __stream *back_link;
+	struct __stream *forward_link;
 	unsigned char *buffer;
 	unsigned char *read_pos;
 	unsigned int unread_count;
@@ -31,6 +31,8 @@ enum {
 };
 
 #ifdef __cplusplus
+using stream = __stream;
+
 extern "C" void create_standard_streams(void);
 
 namespace ember {
