@@ -8,6 +8,8 @@
 #include <bits/pid_t.h>
 #include <bits/mode_t.h>
 #include <bits/at_flags.h>
+#include <bits/file_modes.h>
+#include <bits/seek.h>
 
 #ifdef __cplusplus
 extern "C" {

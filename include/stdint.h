@@ -3,6 +3,8 @@
 #ifndef _STDINT_H
 #define _STDINT_H
 
+#include <bits/intptr_t.h>
+
 typedef signed char        int8_t;
 typedef short              int16_t;
 typedef int                int32_t;
@@ -30,7 +32,6 @@ typedef uint32_t uint_fast16_t;
 typedef uint32_t uint_fast32_t;
 typedef uint64_t uint_fast64_t;
 
-typedef __INTPTR_TYPE__  intptr_t;
 typedef __UINTPTR_TYPE__ uintptr_t;
 typedef long long          intmax_t;
 typedef unsigned long long uintmax_t;

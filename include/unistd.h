@@ -11,6 +11,7 @@
 #include <bits/gid_t.h>
 #include <bits/useconds_t.h>
 #include <bits/intptr_t.h>
+#include <bits/seek.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -19,10 +20,6 @@ extern "C" {
 #define STDIN_FILENO  0
 #define STDOUT_FILENO 1
 #define STDERR_FILENO 2
-
-#define SEEK_SET 0
-#define SEEK_CUR 1
-#define SEEK_END 2
 
 #define F_OK 0
 #define X_OK 1

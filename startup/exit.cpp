@@ -12,6 +12,9 @@ struct exit_handler {
 };
 
 exit_handler *exit_handlers;
+// The handler that exit is running. A handler that calls exit again continues the walk after
+// itself instead of starting over, so that every handler still runs once.
+exit_handler *running_handler;
 
 }
 
@@ -38,8 +41,11 @@ void exit(int status)
 {
 	// Handlers registered while these run are in front of the node being walked, so they
 	// are not reached.
-	for (exit_handler *node = exit_handlers; node; node = node->next)
+	exit_handler *node = running_handler ? running_handler->next : exit_handlers;
+	for (; node; node = node->next) {
+		running_handler = node;
 		node->function(status, node->argument);
+	}
 	fflush(nullptr);
 	_exit(status);
 }

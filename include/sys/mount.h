@@ -35,6 +35,23 @@ extern "C" {
 #define MS_MGC_VAL     0xc0ed0000
 #define MS_MGC_MSK     0xffff0000
 
+/* Block-device requests of ioctl: the read-only flag, the size and the sector and block sizes. */
+#define BLKROSET     0x125d
+#define BLKROGET     0x125e
+#define BLKRRPART    0x125f
+#define BLKGETSIZE   0x1260
+#define BLKFLSBUF    0x1261
+#define BLKRASET     0x1262
+#define BLKRAGET     0x1263
+#define BLKFRASET    0x1264
+#define BLKFRAGET    0x1265
+#define BLKSECTSET   0x1266
+#define BLKSECTGET   0x1267
+#define BLKSSZGET    0x1268
+#define BLKBSZGET    0x80041270
+#define BLKBSZSET    0x40041271
+#define BLKGETSIZE64 0x80041272
+
 #define MNT_FORCE       1
 #define MNT_DETACH      2
 #define MNT_EXPIRE      4

@@ -135,7 +135,8 @@ struct cmsghdr {
 	                                               : (struct cmsghdr *)0)
 #define CMSG_NXTHDR(m, c) __cmsg_next(m, c)
 
-static inline struct cmsghdr *__cmsg_next(const struct msghdr *m, const struct cmsghdr *c)
+/* __inline__ so that the header also serves -std=c89 clients. */
+static __inline__ struct cmsghdr *__cmsg_next(const struct msghdr *m, const struct cmsghdr *c)
 {
 	unsigned char *next = (unsigned char *)c + CMSG_ALIGN(c->cmsg_len);
 	unsigned char *end = (unsigned char *)m->msg_control + m->msg_controllen;

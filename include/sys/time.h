@@ -40,6 +40,24 @@ const char *text_to_timeval(const char *s, struct timeval *tv);
 
 #define timerisset(t) ((t)->tv_sec || (t)->tv_usec)
 #define timerclear(t) ((t)->tv_sec = (t)->tv_usec = 0)
+/* op is a comparison operator; == and != compare both fields. */
+#define timercmp(a, b, op) \
+	((a)->tv_sec == (b)->tv_sec ? (a)->tv_usec op (b)->tv_usec : (a)->tv_sec op (b)->tv_sec)
+/* For normalised operands (microseconds 0 to 999999) the result is normalised too. */
+#define timeradd(a, b, r) do { \
+	(r)->tv_sec = (a)->tv_sec + (b)->tv_sec; \
+	(r)->tv_usec = (a)->tv_usec + (b)->tv_usec; \
+	if ((r)->tv_usec >= 1000000) { \
+		(r)->tv_sec++; \
+		(r)->tv_usec -= 1000000; \
+	} } while (0)
+#define timersub(a, b, r) do { \
+	(r)->tv_sec = (a)->tv_sec - (b)->tv_sec; \
+	(r)->tv_usec = (a)->tv_usec - (b)->tv_usec; \
+	if ((r)->tv_usec < 0) { \
+		(r)->tv_sec--; \
+		(r)->tv_usec += 1000000; \
+	} } while (0)
 
 #ifdef __cplusplus
 }

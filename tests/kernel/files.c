@@ -1,8 +1,9 @@
-/* files.c: open and creat, getcwd, statfs and fstatfs, umount. */
+/* files.c: open and creat, getcwd, statfs and fstatfs, umount and the block-device requests. */
 #include <errno.h>
 #include <fcntl.h>
 #include <string.h>
 #include <unistd.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/statfs.h>
 #include "check.h"
@@ -99,6 +100,47 @@ static void file_systems(void)
 	CHECK(errno == ENOENT || errno == EPERM);
 }
 
+/* The block-device requests of <sys/mount.h>: the kernel's numbers, which a loop device
+   answers where the machine has one, and which a regular file refuses. */
+static void block_requests(void)
+{
+	static const struct {
+		unsigned long request, kernel;
+	} numbers[] = {
+		{BLKROSET, _IO(0x12, 93)},     {BLKROGET, _IO(0x12, 94)},
+		{BLKRRPART, _IO(0x12, 95)},    {BLKGETSIZE, _IO(0x12, 96)},
+		{BLKFLSBUF, _IO(0x12, 97)},    {BLKRASET, _IO(0x12, 98)},
+		{BLKRAGET, _IO(0x12, 99)},     {BLKFRASET, _IO(0x12, 100)},
+		{BLKFRAGET, _IO(0x12, 101)},   {BLKSECTSET, _IO(0x12, 102)},
+		{BLKSECTGET, _IO(0x12, 103)},  {BLKSSZGET, _IO(0x12, 104)},
+		{BLKBSZGET, _IOR(0x12, 112, size_t)}, {BLKBSZSET, _IOW(0x12, 113, size_t)},
+		{BLKGETSIZE64, _IOR(0x12, 114, size_t)},
+	};
+	for (unsigned i = 0; i < sizeof numbers / sizeof numbers[0]; i++)
+		CHECK_INT(numbers[i].request, numbers[i].kernel);
+
+	unsigned long long bytes = 1;
+	int fd = open(scratch_path("file"), O_RDONLY);
+	errno = 0;
+	CHECK_INT(ioctl(fd, BLKGETSIZE64, &bytes), -1);
+	CHECK_INT(errno, ENOTTY);
+	close(fd);
+
+	fd = open("/dev/loop0", O_RDONLY);
+	if (fd < 0)
+		return;
+	int sector = 0, readonly = -1;
+	unsigned long sectors = 1;
+	CHECK_INT(ioctl(fd, BLKGETSIZE64, &bytes), 0);
+	CHECK_INT(ioctl(fd, BLKGETSIZE, &sectors), 0);
+	CHECK_INT(bytes, (unsigned long long)sectors * 512);
+	CHECK_INT(ioctl(fd, BLKSSZGET, &sector), 0);
+	CHECK(sector >= 512 && (sector & (sector - 1)) == 0);
+	CHECK_INT(ioctl(fd, BLKROGET, &readonly), 0);
+	CHECK(readonly == 0 || readonly == 1);
+	close(fd);
+}
+
 int main(void)
 {
 	if (!CHECK(scratch_open("files") == 0))
@@ -106,6 +148,7 @@ int main(void)
 	opening();
 	working_directory();
 	file_systems();
+	block_requests();
 	static const char *const files[] = {"file", "new", 0};
 	scratch_close(files);
 	return check_done();

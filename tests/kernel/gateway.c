@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <unistd.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include "check.h"
 #include "scratch.h"
@@ -22,6 +23,24 @@ static void error_mapping(void)
 	CHECK_INT(errno, EBADF);
 	CHECK_INT(kill(getpid(), 1000), -1);
 	CHECK_INT(errno, EINVAL);
+
+	/* Addresses at and above 2 GiB are negative as signed numbers but are results, not
+	   errors. Where the kernel keeps that part of the address space for itself, the mapping
+	   fails properly instead. */
+	static const unsigned long high[] = {0x80000000ul, 0xa0000000ul, 0xbefff000ul};
+	for (unsigned i = 0; i < sizeof high / sizeof high[0]; i++) {
+		errno = 0;
+		void *p = mmap((void *)high[i], 4096, PROT_READ | PROT_WRITE,
+		               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+		if (p == MAP_FAILED) {
+			CHECK(errno == ENOMEM || errno == EEXIST);
+			continue;
+		}
+		CHECK_INT((unsigned long)p, high[i]);
+		CHECK_INT(errno, 0);
+		*(volatile char *)p = 1;
+		CHECK_INT(munmap(p, 4096), 0);
+	}
 }
 
 static void nice_and_affinity(void)

@@ -36,6 +36,7 @@ static void against_statx(const char *path, const struct stat *st)
 	CHECK_INT(st->st_mode, x.stx_mode);
 	CHECK_INT(st->st_nlink, x.stx_nlink);
 	CHECK_INT(st->st_uid, x.stx_uid);
+	CHECK_INT(st->st_gid, x.stx_gid);
 	CHECK_INT(st->st_size, x.stx_size);
 	CHECK_INT(st->st_blocks, x.stx_blocks);
 	CHECK_INT(st->st_blksize, x.stx_blksize);
@@ -51,6 +52,11 @@ static void regular_file(void)
 	int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0640);
 	CHECK(fd >= 0);
 	CHECK_INT(write(fd, "0123456789", 10), 10);
+	/* A distinct owner and group where the test may give them, so that a mix-up shows. */
+	uid_t owner = getuid();
+	gid_t group = getgid();
+	if (fchown(fd, 1234, 5678) == 0)
+		owner = 1234, group = 5678;
 
 	struct stat by_path, by_fd, by_at;
 	CHECK_INT(stat(path, &by_path), 0);
@@ -62,7 +68,8 @@ static void regular_file(void)
 	CHECK_INT(by_path.st_mode & 07777, 0640);
 	CHECK_INT(by_path.st_size, 10);
 	CHECK_INT(by_path.st_nlink, 1);
-	CHECK_INT(by_path.st_uid, getuid());
+	CHECK_INT(by_path.st_uid, owner);
+	CHECK_INT(by_path.st_gid, group);
 	CHECK_INT(by_path.st_rdev, 0);
 	CHECK(by_path.st_mtim.tv_nsec >= 0 && by_path.st_mtim.tv_nsec < 1000000000);
 	against_statx(path, &by_path);

@@ -1,5 +1,7 @@
 /* exit.c: at-exit handlers run newest first with the status, handlers added while exit runs
-   them are skipped, and stream output still pending is flushed after the handlers. */
+   them are skipped, a handler that calls exit again does not start the walk over, and stream
+   output still pending is flushed after the handlers. With an argument, the handler that calls
+   exit again is registered between B and C. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -27,9 +29,22 @@ static void third(int status, void *argument)
 	on_exit(late, NULL);
 }
 
-int main(void)
+/* Calls exit again: the walk goes on with the handlers registered before this one. */
+static void again(int status, void *argument)
 {
-	if (atexit(first) != 0 || on_exit(second, &token) != 0 || on_exit(third, NULL) != 0)
+	(void)argument;
+	printf("again%d:", status);
+	exit(7);
+}
+
+int main(int argc, char **argv)
+{
+	(void)argv;
+	if (atexit(first) != 0 || on_exit(second, &token) != 0)
+		return 1;
+	if (argc > 1 && on_exit(again, NULL) != 0)
+		return 1;
+	if (on_exit(third, NULL) != 0)
 		return 1;
 	/* no newline: only the flush in exit writes this to a file or pipe */
 	printf("main:");
