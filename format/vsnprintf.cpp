@@ -61,12 +61,36 @@ unsigned flag_bit(unsigned char c)
 	return 0;
 }
 
+// Writes the digits of value into text, least significant first, and returns their count (0 for
+// 0). 64-bit division is a library call on this processor, so it is used only while the value
+// has bits above 32: bases 8 and 16 take shifts, and the rest of a decimal divides in 32 bits.
+unsigned significant_digits(uint64_t value, unsigned base, const char *digit_chars, char *text)
+{
+	unsigned count = 0, shift = base == 16 ? 4 : 3;
+	while (value) {
+		unsigned d;
+		if (base != 10) {
+			d = value & (base - 1);
+			value >>= shift;
+		} else if (value >> 32) {
+			d = value % 10;
+			value /= 10;
+		} else {
+			uint32_t v = static_cast<uint32_t>(value);
+			d = v % 10;
+			value = v / 10;
+		}
+		text[count++] = digit_chars[d];
+	}
+	return count;
+}
+
 void put_integer(output &out, const conversion &conv, uint64_t value, bool negative, unsigned base)
 {
 	unsigned flags = conv.flags;
-	unsigned significant = 0;
-	for (uint64_t v = value; v; v /= base)
-		significant++;
+	char text[22]; // 64 bits in octal
+	const char *digit_chars = (flags & FS_UPPER) ? upper_digits : lower_digits;
+	unsigned significant = significant_digits(value, base, digit_chars, text);
 
 	// A precision below zero asks for no minimum, like an absent one.
 	unsigned digits = conv.precision > 0 ? conv.precision : 0;
@@ -94,17 +118,16 @@ void put_integer(output &out, const conversion &conv, uint64_t value, bool negat
 		put_repeat(out, '0', pad);
 
 	// The digits go straight to their places, least significant first.
-	const char *digit_chars = (flags & FS_UPPER) ? upper_digits : lower_digits;
 	size_t start = out.count, at = start + length;
-	unsigned in_group = 0;
+	unsigned placed = 0, in_group = 0;
 	while (at > start) {
 		char c;
 		if (group && in_group == group) {
 			c = '_';
 			in_group = 0;
 		} else {
-			c = digit_chars[value % base];
-			value /= base;
+			c = placed < significant ? text[placed] : '0';
+			placed++;
 			in_group++;
 		}
 		if (--at < out.size)

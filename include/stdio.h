@@ -61,14 +61,14 @@ int puts(const char *text);
 
 int printf(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
 int fprintf(FILE *stream, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
-int vprintf(const char *format, va_list ap);
-int vfprintf(FILE *stream, const char *format, va_list ap);
+int vprintf(const char *format, va_list ap) __attribute__((__format__(__printf__, 1, 0)));
+int vfprintf(FILE *stream, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
 int sprintf(char *buf, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 int snprintf(char *buf, size_t n, const char *format, ...) __attribute__((__format__(__printf__, 3, 4)));
-int vsprintf(char *buf, const char *format, va_list ap);
-int vsnprintf(char *buf, size_t n, const char *format, va_list ap);
+int vsprintf(char *buf, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
+int vsnprintf(char *buf, size_t n, const char *format, va_list ap) __attribute__((__format__(__printf__, 3, 0)));
 int asprintf(char **out, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
-int vasprintf(char **out, const char *format, va_list ap);
+int vasprintf(char **out, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
 
 void perror(const char *text);
 

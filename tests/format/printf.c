@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <limits.h>
-#include "../check.h"
+#include "check.h"
 
 /* Called through pointers: the compiler would otherwise work out results from literal formats
    or turn calls into string copies, and the engine would go untested. */
@@ -116,11 +116,34 @@ static const struct format_case cases[] = {
 	{"%qd", LL_ARG, 1LL << 33, 0, 0, "8589934592"},
 	{"%Lx", LL_ARG, 0x123456789aLL, 0, 0, "123456789a"},
 	{"%'llu", LL_ARG, 1000000000000LL, 0, 0, "1_000_000_000_000"},
+	/* Around 2^32, where decimal digits pass from 64-bit to 32-bit division, and at 2^64 - 1. */
+	{"%o", INT_ARG, -1, 0, 0, "37777777777"},
+	{"%X", INT_ARG, -1, 0, 0, "FFFFFFFF"},
+	{"%llu", LL_ARG, 0xffffffffLL, 0, 0, "4294967295"},
+	{"%llu", LL_ARG, 1LL << 32, 0, 0, "4294967296"},
+	{"%llu", LL_ARG, (1LL << 32) + 1, 0, 0, "4294967297"},
+	{"%llu", LL_ARG, 42949672960LL, 0, 0, "42949672960"},
+	{"%llu", LL_ARG, (long long)10000000000000000000ULL, 0, 0, "10000000000000000000"},
+	{"%llu", LL_ARG, -1, 0, 0, "18446744073709551615"},
+	{"%lld", LL_ARG, -(1LL << 32), 0, 0, "-4294967296"},
+	{"%lli", LL_ARG, LLONG_MAX, 0, 0, "9223372036854775807"},
+	{"%'llu", LL_ARG, -1, 0, 0, "18_446_744_073_709_551_615"},
+	{"%llo", LL_ARG, 0xffffffffLL, 0, 0, "37777777777"},
+	{"%llo", LL_ARG, 1LL << 32, 0, 0, "40000000000"},
+	{"%.12llo", LL_ARG, 1LL << 32, 0, 0, "040000000000"},
+	{"%llo", LL_ARG, -1, 0, 0, "1777777777777777777777"},
+	{"%#llo", LL_ARG, -1, 0, 0, "01777777777777777777777"},
+	{"%llx", LL_ARG, 0xffffffffLL, 0, 0, "ffffffff"},
+	{"%llx", LL_ARG, 1LL << 32, 0, 0, "100000000"},
+	{"%'llx", LL_ARG, 1LL << 32, 0, 0, "1_0000_0000"},
+	{"%#llX", LL_ARG, (long long)0xfedcba9876543210ULL, 0, 0, "0XFEDCBA9876543210"},
+	{"%llX", LL_ARG, -1, 0, 0, "FFFFFFFFFFFFFFFF"},
 	{"%*d", TWO_INTS, 5, 42, 0, "   42"},
 	{"%*d|", TWO_INTS, -5, 42, 0, "42   |"},
 	{"%*0d", TWO_INTS, 1, 7, 0, "         7"},
 	{"%.*d", TWO_INTS, 4, 7, 0, "0007"},
 	{"%.*d", TWO_INTS, -1, 7, 0, "7"},
+	{"%.*2d", TWO_INTS, 1, 7, 0, "000000000007"},
 	{"%.*s", TWO_INTS, 0, 0, 0, ""},
 };
 
