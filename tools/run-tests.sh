@@ -23,7 +23,7 @@ for unit do
 	log=$top/build/$unit.log
 	mkdir -p "$(dirname "$log")"
 	if [ -f "$unit.sh" ]; then
-		(cd "$(dirname "$unit")" && timeout "$limit" sh "$top/$unit.sh" $bin) >"$log" 2>&1
+		(cd "$(dirname "$unit")" && timeout "$limit" sh "$top/$unit.sh" $bin) >"$log" 2>&1 </dev/null
 	else
 		(cd "$(dirname "$unit")" && timeout "$limit" $EMBER_RUN "$bin") >"$log" 2>&1 </dev/null
 	fi
