@@ -1,5 +1,5 @@
 # ember-cc builds a client whose interpreter is the current image build, and ember-run runs it
-# with its arguments and passes its exit status through.
+# with its arguments and passes its exit status through; a main in ARM code is entered as such.
 top=$(cd ../.. && pwd)
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -11,8 +11,11 @@ C
 	"$top/build/bin/ember-cc" -o "$tmp/status" "$tmp/status.o" || exit 1
 interp=$(arm-linux-gnueabihf-readelf -l "$tmp/status" | sed -n 's/.*interpreter: \(.*\)]/\1/p')
 [ "$interp" = "$(cat "$top/build/sysroot/lib/ember.interp")" ] || { echo "interpreter '$interp'"; exit 1; }
+"$top/build/bin/ember-cc" -marm -o "$tmp/status-arm" "$tmp/status.c" || exit 1
 for n in 0 1 42 255; do
-	"$top/build/bin/ember-run" "$tmp/status" x "$n"
-	status=$?
-	[ $status = "$n" ] || { echo "status $status, want $n"; exit 1; }
+	for prog in status status-arm; do
+		"$top/build/bin/ember-run" "$tmp/$prog" x "$n"
+		status=$?
+		[ $status = "$n" ] || { echo "$prog: status $status, want $n"; exit 1; }
+	done
 done
