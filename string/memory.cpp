@@ -26,13 +26,11 @@ void *memmove(void *dst, const void *src, size_t n)
 {
 	unsigned char *d = bytes(dst);
 	const unsigned char *s = bytes(src);
-	if (reinterpret_cast<uintptr_t>(s) > reinterpret_cast<uintptr_t>(d)) {
-		for (size_t i = 0; i < n; i++)
-			d[i] = s[i];
-	} else {
-		while (n--)
-			d[n] = s[n];
-	}
+	// memcpy copies forward, which is safe whenever the source lies above the destination.
+	if (reinterpret_cast<uintptr_t>(s) > reinterpret_cast<uintptr_t>(d))
+		return memcpy(dst, src, n);
+	while (n--)
+		d[n] = s[n];
 	return dst;
 }
 
