@@ -74,6 +74,18 @@ int mkstemp(char *template_);
 int mkostemp(char *template_, int flags);
 char *mkdtemp(char *template_);
 
+/* Sorting and searching arrays of fixed-size elements; qsort is a comb sort (not stable,
+   no allocation). The 48-bit random family: X = (0x5DEECE66D * X + 11) mod 2^48. */
+void qsort(void *base, size_t count, size_t size, int (*compare)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t count, size_t size,
+              int (*compare)(const void *, const void *));
+void srand48(long seed);
+unsigned short *seed48(unsigned short seed[3]);
+long lrand48(void);
+long nrand48(unsigned short state[3]);
+long mrand48(void);
+long jrand48(unsigned short state[3]);
+
 #ifdef __cplusplus
 }
 #endif
