@@ -25,6 +25,11 @@ SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal s
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
+SIZE_IMAGES := $(B)/image.elf
+LINK_IMAGE   = $(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
+               -Wl,-z,noexecstack -Wl,--build-id=none
+
+include zlib/zlib.mk
 
 TEST_SRCS  := $(wildcard tests/*/*.c tests/*/*.cpp)
 TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh)))
@@ -66,8 +71,7 @@ $(B)/obj/gen/entries.S.o: $(B)/gen/entries.S
 # Every exported name must be defined with C linkage, or the link fails.
 $(B)/image.elf: $(OBJS) tools/image.ld $(B)/gen/exports.list
 	sed 's/^/-Wl,--require-defined=/' $(B)/gen/exports.list > $(B)/gen/require.rsp
-	$(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
-		-Wl,-z,noexecstack -Wl,--build-id=none @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
+	$(LINK_IMAGE) @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
 
 # The client link stub holds the exported names and nothing else; the interpreter name carries
 # a hash of their addresses, so a client can only ever start with the build it was linked to.
@@ -96,8 +100,11 @@ $(B)/bin/%: tools/%.in
 	sed -e 's|@ROOT@|../sysroot|' -e 's|@CROSS@|$(CROSS)|' $< > $@
 	chmod +x $@
 
-size: $(B)/image.elf
-	$(SIZE) $<
+# Each image's sections, then the size of the image file the kernel maps.
+size: $(SIZE_IMAGES)
+	$(SIZE) $^
+	@for f in $^; do $(OBJCOPY) --strip-all $$f $$f.bare; \
+	 echo "$$f: image file $$(wc -c < $$f.bare) bytes"; rm -f $$f.bare; done
 
 # --- example, tests, benchmarks ----------------------------------------------------------
 
