@@ -29,8 +29,6 @@ SIZE_IMAGES := $(B)/image.elf
 LINK_IMAGE   = $(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
                -Wl,-z,noexecstack -Wl,--build-id=none
 
-include zlib/zlib.mk
-
 TEST_SRCS  := $(wildcard tests/*/*.c tests/*/*.cpp)
 TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh)))
 RUN_UNITS  := $(if $(T),$(filter $(addsuffix %,$(T)),$(TEST_UNITS)),$(TEST_UNITS))
@@ -43,6 +41,9 @@ STAMP    := $(ROOT)/lib/.image
 
 .PHONY: all example check bench install clean size
 all: $(STAMP) $(TOOLS) headers
+
+# Each fragment adds its objects, exports and rules before the image's rules read them.
+include zlib/zlib.mk
 
 # --- the image -------------------------------------------------------------------------
 

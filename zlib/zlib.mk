@@ -18,7 +18,7 @@ ZLIB_HEADERS := $(ROOT)/include/zlib.h $(ROOT)/include/zconf.h
 
 OBJS    += $(ZLIB_OBJS)
 EXPORTS += zlib/zlib.exports
-all: $(ZLIB_HEADERS)
+headers: $(ZLIB_HEADERS)
 
 $(ZLIB_SRC)/zlib.h:
 	sh zlib/fetch.sh $(ZLIB_DIR)
