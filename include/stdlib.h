@@ -38,6 +38,12 @@ unsigned long strtoul(const char *s, char **end, int base);
 long long strtoll(const char *s, char **end, int base);
 unsigned long long strtoull(const char *s, char **end, int base);
 
+/* Pseudo-terminals: ptsname's result is one buffer that the next call overwrites. */
+int posix_openpt(int flags);
+int grantpt(int fd);
+int unlockpt(int fd);
+char *ptsname(int fd);
+
 #ifdef __cplusplus
 }
 #endif
