@@ -425,7 +425,9 @@ static void clean_up(void)
 
 int main(void)
 {
-	number_name(top, "/tmp/ember-dir-", (unsigned)getpid() % 10000);
+	unsigned pid = (unsigned)getpid();
+	number_name(top, "/tmp/ember-dir-", pid / 10000);
+	number_name(top + strlen(top), "", pid % 10000);
 	if (mkdir(top, 0700) != 0) {
 		check_put("cannot make the scratch directory\n");
 		return 1;

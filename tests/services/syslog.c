@@ -253,14 +253,14 @@ static void fallback(void)
 	strcat(path, "/dev/kmsg");
 	CHECK_INT(rmdir(path), 0);
 	close(open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600));
+	if (!CHECK(device_is(S_IFREG)))
+		return;
 	capture_stderr();
 	syslog(LOG_INFO, "now");
 	want("tool: now\n");
 	STDERR_HOLDS();
-	if (device_is(S_IFREG)) {
-		want("<6>tool: now\n");
-		KMSG_HOLDS();
-	}
+	want("<6>tool: now\n");
+	KMSG_HOLDS();
 }
 
 /* Each step is framed by a close of a negative descriptor for syslog.sh to find in the trace. */
