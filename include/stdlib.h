@@ -33,6 +33,15 @@ void *calloc(size_t count, size_t size);
 /* malloc() whose n bytes are cleared to zero. */
 void *malloc_zeroed(size_t n);
 
+/* Pseudo-terminals: ptsname's result is one buffer that the next call overwrites. */
+int posix_openpt(int flags);
+int grantpt(int fd);
+int unlockpt(int fd);
+char *ptsname(int fd);
+/* The kernel's name for an existing file: in resolved (4096 bytes) or, when that is null,
+   in a new block the caller frees. Needs /proc mounted. */
+char *realpath(const char *path, char *resolved);
+
 /* Integer parsing: 64-bit arithmetic that wraps instead of reporting overflow; errno is never set. */
 int atoi(const char *s);
 long atol(const char *s);
