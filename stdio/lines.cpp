@@ -13,7 +13,8 @@ char *fgets(char *destination, int size, FILE *s)
 		int c = fgetc(s);
 		if (c == EOF) {
 			*p = 0;
-			return nullptr;
+			// A last line without a newline is still a line.
+			return p == destination ? nullptr : destination;
 		}
 		*p++ = static_cast<char>(c);
 		if (c == '\n')
@@ -41,13 +42,15 @@ int putchar(int c)
 
 int fputs(const char *text, FILE *s)
 {
-	return stream_write(text, strlen(text), s);
+	size_t length = strlen(text);
+	return stream_write(text, length, s) == length ? static_cast<int>(length) : EOF;
 }
 
 int puts(const char *text)
 {
-	fputs(text, stdout);
-	return stream_write("\n", 1, stdout);
+	if (fputs(text, stdout) == EOF)
+		return EOF;
+	return stream_write("\n", 1, stdout) ? 1 : EOF;
 }
 
 }
