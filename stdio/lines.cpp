@@ -9,12 +9,15 @@ char *fgets(char *destination, int size, FILE *s)
 	if (size == 0)
 		return destination;
 	char *p = destination;
+	bool failed_before = ferror(s);
 	for (; size > 1; size--) {
 		int c = fgetc(s);
 		if (c == EOF) {
 			*p = 0;
-			// A last line without a newline is still a line.
-			return p == destination ? nullptr : destination;
+			// A last line without a newline is still a line; a read error gives null, as
+			// C asks, whatever was stored.
+			bool error = ferror(s) && !failed_before;
+			return p == destination || error || !feof(s) ? nullptr : destination;
 		}
 		*p++ = static_cast<char>(c);
 		if (c == '\n')

@@ -97,6 +97,14 @@ static void check_eagain_write(void)
 	write(p[1], "z", 1);
 	clearerr(f);
 	CHECK_INT(fgetc(f), 'z');
+
+	/* A line cut short by a read error is no line: fgets gives null, as C asks, where a
+	   line cut short by the end of input comes back. */
+	char line[8];
+	write(p[1], "ab", 2);
+	CHECK(fgets(line, sizeof line, f) == NULL);
+	CHECK(ferror(f) && !feof(f));
+	CHECK_INT(errno, EAGAIN);
 	fclose(f);
 	close(p[1]);
 }
