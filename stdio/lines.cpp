@@ -1,6 +1,7 @@
 // lines.cpp: character and line input and output on streams.
 #include <stdio.h>
 #include <string.h>
+#include <limits.h>
 
 extern "C" {
 
@@ -46,7 +47,9 @@ int putchar(int c)
 int fputs(const char *text, FILE *s)
 {
 	size_t length = strlen(text);
-	return stream_write(text, length, s) == length ? static_cast<int>(length) : EOF;
+	if (stream_write(text, length, s) != length)
+		return EOF;
+	return length < INT_MAX ? static_cast<int>(length) : INT_MAX;
 }
 
 int puts(const char *text)
