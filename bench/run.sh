@@ -65,11 +65,12 @@ main_of() { # lib binary
 	fi
 }
 
+# The same small environment for every client, so that start-up walks the same strings.
 run() { # lib binary plugin-args
 	if [ "$1" = ember ]; then
-		"$top/build/bin/ember-run" -plugin "$plugin,$3" "$2"
+		env -i PATH=/usr/bin:/bin qemu-arm -L "$top/build/sysroot" -plugin "$plugin,$3" "$2"
 	else
-		qemu-arm -plugin "$plugin,$3" "$2"
+		env -i PATH=/usr/bin:/bin qemu-arm -plugin "$plugin,$3" "$2"
 	fi
 }
 
