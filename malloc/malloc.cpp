@@ -179,8 +179,10 @@ void *allocate(size_t n, bool zero)
 	}
 	bool fresh = carve_block(b, r);
 	void *p = reinterpret_cast<char *>(b) + header_size;
-	if (zero)
-		memset(p, 0, fresh && n > 8 ? 8 : n);
+	if (zero && fresh && n >= 8)
+		b->free_next = b->free_prev = nullptr;
+	else if (zero)
+		memset(p, 0, n);
 	return p;
 }
 
