@@ -16,17 +16,18 @@ note() { notes="$notes
 # --- the counting plugin, built against the header of the installed emulator's own version ---
 plugin=$out/count.so
 version=$(dpkg-query -W -f='${source:Version}' qemu-user 2>/dev/null)
-upstream=$(echo "$version" | sed 's/^[0-9]*://; s/[+~-].*//')
-header_dir=$cache/qemu-plugin-$upstream
+header_dir=$cache/qemu-plugin-$(echo "$version" | tr ':' '_')
 if [ ! -f "$header_dir/qemu-plugin.h" ] && [ -n "$version" ]; then
 	echo "bench: fetching the emulator's plugin header (qemu $version source) into $cache"
-	src=$cache/qemu-src-$upstream
+	src=$cache/qemu-src.tmp
+	rm -rf "$src"
 	mkdir -p "$src" "$header_dir"
-	(cd "$src" && ls qemu_*.orig.tar.* >/dev/null 2>&1 ||
-		apt-get source --download-only -qq "qemu=$version" >/dev/null 2>&1)
+	(cd "$src" && apt-get source --download-only -qq "qemu=$version" >/dev/null 2>&1)
 	tarball=$(ls "$src"/qemu_*.orig.tar.* 2>/dev/null | head -1)
 	[ -n "$tarball" ] && tar -xf "$tarball" -C "$src" --wildcards '*/include/qemu/qemu-plugin.h' 2>/dev/null &&
 		cp "$src"/*/include/qemu/qemu-plugin.h "$header_dir/"
+	# Only the header is kept.
+	rm -rf "$src"
 fi
 if [ ! -f "$header_dir/qemu-plugin.h" ]; then
 	echo "bench: no qemu-plugin.h for qemu ${version:-(not installed)}: cannot count; nothing measured"
@@ -74,18 +75,20 @@ run() { # lib binary plugin-args
 	fi
 }
 
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
 image=$(ls build/sysroot/lib/ember-[0-9a-f]* 2>/dev/null | head -1)
 image_size=$(stat -c %s "$image")
 programs=${BENCH:-startup printf malloc snprintf qsort string stdio env}
 
 table=$out/table.md
 {
-	echo "| program | library | client B | image B | calls before main | calls | instructions before main | instructions | x ember | checksum |"
-	echo "|---|---|--:|--:|--:|--:|--:|--:|--:|---|"
+	echo "| program | library | client B | image B | calls before main | calls | instructions before main | x ember | instructions | x ember | checksum |"
+	echo "|---|---|--:|--:|--:|--:|--:|--:|--:|--:|---|"
 } > "$table"
 
 for p in $programs; do
-	ember_total= ember_sum=
+	ember_total= ember_before= ember_sum=
 	for lib in $libs; do
 		bin=$out/$p.$lib
 		if ! build "$lib" "bench/programs/$p.c" "$bin" 2>"$bin.err"; then
@@ -111,22 +114,22 @@ for p in $programs; do
 		sum=$(grep '^checksum' "$bin.out" | tail -1 | cut -d' ' -f2-)
 		[ "$status" = 0 ] || note "$p: $lib exited with status $status"
 		if [ "$lib" = ember ]; then
-			ember_total=$insns ember_sum=$sum mark=
+			ember_total=$insns ember_before=$before_insns ember_sum=$sum mark=
 		elif [ "$sum" = "$ember_sum" ]; then
 			mark=
 		else
 			mark=" (differs)"
 			note "$p: $lib's checksum differs from ember's"
 		fi
-		ratio=$(awk -v a="$insns" -v b="$ember_total" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
-		printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$p" "$lib" "$size" "$img" \
-			"$before_calls" "$calls" "$before_insns" "$insns" "$ratio" "${sum:--}$mark" >> "$table"
+		printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$p" "$lib" "$size" "$img" \
+			"$before_calls" "$calls" "$before_insns" "$(ratio "$before_insns" "$ember_before")" \
+			"$insns" "$(ratio "$insns" "$ember_total")" "${sum:--}$mark" >> "$table"
 	done
 done
 
 cat "$table"
 echo
 echo "Sizes in bytes: client stripped; image is the shared ember image the client runs with (static peers carry theirs inside the client)."
-echo "Counts from the emulator's counting plugin: instructions and kernel calls up to main's first instruction, and in total; x ember is total instructions over ember's."
+echo "Counts from the emulator's counting plugin: instructions and kernel calls up to main's first instruction, and in total; each x ember is that library's count over ember's."
 [ -n "$notes" ] && echo "Notes:$notes"
 exit 0
