@@ -21,9 +21,15 @@ size_t strlen(const char *s)
 	return w + first_marked(zero_bytes(x)) - s;
 }
 
+// Whole aligned words only while all four bytes lie within max.
 size_t strnlen(const char *s, size_t max)
 {
 	size_t n = 0;
+	for (; n < max && !is_aligned(s + n); n++)
+		if (!s[n])
+			return n;
+	for (; max - n >= 4 && !zero_bytes(load_aligned(s + n)); n += 4)
+		;
 	while (n < max && s[n])
 		n++;
 	return n;

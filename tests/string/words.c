@@ -84,6 +84,30 @@ static size_t ref_len(const char *s)
 	return n;
 }
 
+static int ref_strcmp(const char *a, const char *b)
+{
+	for (size_t i = 0;; i++) {
+		if (a[i] != b[i])
+			return (unsigned char)a[i] - (unsigned char)b[i];
+		if (!a[i])
+			return 0;
+	}
+}
+
+static size_t ref_strnlen(const char *s, size_t max)
+{
+	size_t n = 0;
+	while (n < max && s[n])
+		n++;
+	return n;
+}
+
+static void ref_strcpy(volatile char *d, const volatile char *s)
+{
+	while ((*d++ = *s++))
+		;
+}
+
 static long ref_strchr(const char *s, int c)
 {
 	for (long i = 0;; i++) {
@@ -105,7 +129,7 @@ static int same(size_t n)
    the second area lies below the first), so that both disjoint and overlapping cases come up. */
 static void test_areas(void)
 {
-	int copy = 0, move = 0, set = 0, xchg = 0, results = 0, cases = 0;
+	int copy = 0, move = 0, set = 0, xchg = 0, scpy = 0, results = 0, cases = 0;
 	static const int gaps[] = { 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 33, 64, 301, 333 };
 	for (size_t n = 0; n <= MAX; n++)
 		for (unsigned da = 0; da < 8; da++)
@@ -116,7 +140,7 @@ static void test_areas(void)
 				/* the destination at 64 + da, the source gap bytes away and at alignment sa */
 				size_t d = 64 + da + (gap < 0 ? (size_t)-gap : 0) + 4, s = d + gap;
 				s = (s & ~(size_t)3) + sa;
-				if (s + n > sizeof want || d + n > sizeof want)
+				if (s + n + 1 > sizeof want || d + n + 1 > sizeof want)
 					continue;
 				cases++;
 				scramble(want, sizeof want);
@@ -141,12 +165,25 @@ static void test_areas(void)
 				ref_xchg(want + d, want + s, n);
 				memxchg(got + d, got + s, n);
 				xchg += !same(sizeof want);
+
+				/* a string of n bytes at the source; a destination above it within reach
+				   would overwrite its terminator, and no definition copies that */
+				if (d > s && d <= s + n)
+					continue;
+				for (size_t i = 0; i < n; i++)
+					want[s + i] = want[s + i] ? want[s + i] : 'q';
+				want[s + n] = 0;
+				memcpy(got, want, sizeof want);
+				ref_strcpy((char *)want + d, (char *)want + s);
+				results += strcpy((char *)got + d, (char *)got + s) != (char *)got + d;
+				scpy += !same(sizeof want);
 			}
 	CHECK(cases > 9000);
 	CHECK_INT(copy, 0);
 	CHECK_INT(move, 0);
 	CHECK_INT(set, 0);
 	CHECK_INT(xchg, 0);
+	CHECK_INT(scpy, 0);
 	CHECK_INT(results, 0);
 }
 
@@ -154,7 +191,7 @@ static void test_areas(void)
    bytes that may or may not be there; results compared exactly, not only by sign. */
 static void test_searches(void)
 {
-	int cmp = 0, chr = 0, len = 0, str = 0, cases = 0;
+	int cmp = 0, chr = 0, len = 0, str = 0, nlen = 0, scmp = 0, cases = 0;
 	static unsigned char a[ROOM], b[ROOM];
 	for (size_t n = 0; n <= MAX; n++)
 		for (unsigned xa = 0; xa < 4; xa++)
@@ -184,12 +221,28 @@ static void test_searches(void)
 				s = strchr((char *)x, 0);
 				str += s != (char *)x + n;
 				str += strchr((char *)x, (int)('a' + 256)) != (char *)memchr(x, 'a', n);
+				size_t max = next() % (n + 8);
+				nlen += strnlen((char *)x, max) != ref_strnlen((char *)x, max);
+
+				/* y as a string equal to x up to a difference, an end or neither */
+				memcpy(y, x, n + 1);
+				unsigned what = next() % 4;
+				if (n && what == 0)
+					y[next() % n] ^= (unsigned char)(next() & 1 ? 0x80 : 1 + next() % 255);
+				else if (n && what == 1)
+					y[next() % n] = 0;
+				else if (what == 2)
+					y[n] = (unsigned char)(1 + next() % 255), y[n + 1] = 0;
+				scmp += strcmp((char *)x, (char *)y) != ref_strcmp((char *)x, (char *)y);
+				scmp += strcmp((char *)y, (char *)x) != ref_strcmp((char *)y, (char *)x);
 			}
 	CHECK(cases > 4000);
 	CHECK_INT(cmp, 0);
 	CHECK_INT(chr, 0);
 	CHECK_INT(len, 0);
 	CHECK_INT(str, 0);
+	CHECK_INT(nlen, 0);
+	CHECK_INT(scmp, 0);
 }
 
 /* Areas and strings that end right before a page that cannot be read: a word read past the
@@ -204,9 +257,9 @@ static void test_page_end(void)
 	CHECK_INT(mprotect(map + page, page, PROT_NONE), 0);
 	unsigned char *end = map + page;
 	int bad = 0;
-	memset(map, 'a', page);
 	for (size_t n = 0; n <= 40; n++)
 		for (unsigned back = 0; back < 4; back++) {
+			ref_set(map, 'a', page);
 			unsigned char *p = end - back - n - 1;
 			p[n] = 0;
 			bad += strlen((char *)p) != n;
@@ -218,7 +271,13 @@ static void test_page_end(void)
 			memcpy(map + 5, p, n);
 			memmove(map + 3, p, n);
 			bad += memcmp(map + 3, p, n) != 0;
+			bad += strnlen((char *)p, n + 1 + back) != n;
+			bad += strcmp((char *)p, (char *)p) != 0;
+			bad += strcpy((char *)map + back, (char *)p) != (char *)map + back;
+			bad += memcmp(map + back, p, n + 1) != 0;
+			bad += strcmp((char *)p, (char *)map + back) != 0;
 			p[n] = 'a';
+			bad += strnlen((char *)end - n, n) != n;
 			unsigned char *q = end - n;
 			bad += memchr(q, 'z', n) != NULL;
 			bad += memcmp(q, map + back, n) != 0;
