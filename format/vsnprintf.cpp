@@ -1,5 +1,7 @@
 // vsnprintf.cpp: the formatting engine behind every formatted-output function.
 #include <stdio.h>
+#include <errno.h>
+#include <limits.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <string.h>
@@ -25,11 +27,12 @@ struct conversion {
 	int size_class;
 };
 
-// Every character is counted, but stored only while it fits.
+// Every character is counted, but stored only while it fits. The count is 64-bit so that a
+// text longer than INT_MAX (a huge width) is recognised, not wrapped.
 struct output {
 	char *buf;
 	size_t size;
-	size_t count;
+	uint64_t count;
 };
 
 constexpr char lower_digits[] = "0123456789abcdef";
@@ -44,8 +47,9 @@ void put(output &out, char c)
 
 void put_repeat(output &out, char c, size_t times)
 {
-	while (times--)
+	for (; times && out.count < out.size; times--)
 		put(out, c);
+	out.count += times;
 }
 
 unsigned flag_bit(unsigned char c)
@@ -119,9 +123,9 @@ void put_integer(output &out, const conversion &conv, uint64_t value, bool negat
 		put_repeat(out, '0', pad);
 
 	// The digits go straight to their places, least significant first.
-	size_t start = out.count, at = start + length;
+	uint64_t start = out.count, at = start + length;
 	if (!group && at <= out.size) {
-		char *place = out.buf + at;
+		char *place = out.buf + static_cast<size_t>(at);
 		unsigned i = 0;
 		for (; i < significant; i++)
 			*--place = text[i];
@@ -291,6 +295,11 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 				*static_cast<int *>(target) = static_cast<int>(out.count);
 			continue;
 		}
+		case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+			// No floating-point output, but the argument is taken so that later ones line up.
+			(void)va_arg(ap, double);
+			put(out, c);
+			continue;
 		default:
 			put(out, c);
 			continue;
@@ -320,6 +329,10 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 		buf[out.count] = 0;
 	else if (n)
 		buf[n - 1] = 0;
+	if (out.count > INT_MAX) {
+		errno = EOVERFLOW;
+		return -1;
+	}
 	return static_cast<int>(out.count);
 }
 
