@@ -17,7 +17,7 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *s)
 		*size = 0;
 	size_t length = 0;
 	for (;;) {
-		int c = fgetc(s);
+		int c = ember::stream_get_byte(s);
 		if (c == EOF && length == 0)
 			return -1;
 		// Room for this byte and the terminator.

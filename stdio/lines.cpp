@@ -2,6 +2,9 @@
 #include <stdio.h>
 #include <string.h>
 #include <limits.h>
+#include "stdio/stream.h"
+
+using namespace ember;
 
 extern "C" {
 
@@ -11,8 +14,25 @@ char *fgets(char *destination, int size, FILE *s)
 		return destination;
 	char *p = destination;
 	bool failed_before = ferror(s);
-	for (; size > 1; size--) {
-		int c = fgetc(s);
+	size_t room = size > 1 ? static_cast<size_t>(size) - 1 : 0;
+	while (room) {
+		if (size_t n = s->unread_count) {
+			// The buffered bytes up to and with a newline, as many as fit, in one piece.
+			if (n > room)
+				n = room;
+			const void *newline = memchr(s->read_pos, '\n', n);
+			if (newline)
+				n = static_cast<const unsigned char *>(newline) - s->read_pos + 1;
+			memcpy(p, s->read_pos, n);
+			s->read_pos += n;
+			s->unread_count -= n;
+			p += n;
+			room -= n;
+			if (newline)
+				break;
+			continue;
+		}
+		int c = stream_get_byte_slow(s);
 		if (c == EOF) {
 			*p = 0;
 			// A last line without a newline is still a line; a read error gives null, as
@@ -21,6 +41,7 @@ char *fgets(char *destination, int size, FILE *s)
 			return p == destination || error || !feof(s) ? nullptr : destination;
 		}
 		*p++ = static_cast<char>(c);
+		room--;
 		if (c == '\n')
 			break;
 	}
@@ -30,18 +51,17 @@ char *fgets(char *destination, int size, FILE *s)
 
 int fputc(int c, FILE *s)
 {
-	unsigned char byte = static_cast<unsigned char>(c);
-	return stream_write(&byte, 1, s) ? byte : EOF;
+	return stream_put_byte(c, s);
 }
 
 int putc(int c, FILE *s)
 {
-	return fputc(c, s);
+	return stream_put_byte(c, s);
 }
 
 int putchar(int c)
 {
-	return fputc(c, stdout);
+	return stream_put_byte(c, stdout);
 }
 
 int fputs(const char *text, FILE *s)

@@ -5,6 +5,16 @@
 #include <unistd.h>
 #include "stdio/stream.h"
 
+namespace ember {
+
+int stream_get_byte_slow(stream *s)
+{
+	unsigned char c;
+	return stream_read(&c, 1, s) ? c : EOF;
+}
+
+}
+
 using namespace ember;
 
 extern "C" {
@@ -65,27 +75,30 @@ size_t fread(void *destination, size_t size, size_t nmemb, FILE *s)
 		errno = EOVERFLOW;
 		return 0;
 	}
+	// Wholly buffered: stream_read would copy just these bytes (nothing is pending while
+	// input is buffered), and every element is whole.
+	if (count - 1 < s->unread_count) {
+		memcpy(destination, s->read_pos, count);
+		s->read_pos += count;
+		s->unread_count -= count;
+		return nmemb;
+	}
 	return stream_read(destination, count, s) / size;
 }
 
 int fgetc(FILE *s)
 {
-	if (s->unread_count) {
-		s->unread_count--;
-		return *s->read_pos++;
-	}
-	unsigned char c;
-	return stream_read(&c, 1, s) ? c : EOF;
+	return stream_get_byte(s);
 }
 
 int getc(FILE *s)
 {
-	return fgetc(s);
+	return stream_get_byte(s);
 }
 
 int getchar(void)
 {
-	return fgetc(stdin);
+	return stream_get_byte(stdin);
 }
 
 int ungetc(int c, FILE *s)

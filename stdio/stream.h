@@ -43,6 +43,42 @@ extern stream stream_list_anchor;
 int stream_flush(stream *s);
 size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s);
 
+// The byte paths of fgetc and fputc and their kin. A byte that the buffer alone can serve is
+// taken or put right there; every other case goes through stream_read or stream_write, so
+// that kernel calls, flags and buffering stay exactly theirs.
+int stream_get_byte_slow(stream *s);
+int stream_put_byte_slow(unsigned char byte, stream *s);
+
+[[gnu::always_inline]] inline int stream_get_byte(stream *s)
+{
+	unsigned int unread = s->unread_count;
+	unsigned char *p = s->read_pos;
+	if (__builtin_expect(unread == 0, 0))
+		return stream_get_byte_slow(s);
+	int c = *p;
+	s->read_pos = p + 1;
+	s->unread_count = unread - 1;
+	return c;
+}
+
+static_assert(STREAM_BUFFER_SIZE >= 2, "a single byte always goes through the buffer");
+
+[[gnu::always_inline]] inline int stream_put_byte(int c, stream *s)
+{
+	unsigned char byte = static_cast<unsigned char>(c);
+	// Where stream_write would only copy the byte: no input to give back, room in the
+	// buffer (it is never smaller than two bytes, so one byte never bypasses it), and a
+	// mode that does not flush after this byte.
+	unsigned int pending = s->pending_count;
+	if (__builtin_expect(!s->unread_count && pending < s->buffer_size &&
+	                     (s->buffer_mode == mode_full || (s->buffer_mode == mode_line && byte != '\n')), 1)) {
+		s->buffer[pending] = byte;
+		s->pending_count = pending + 1;
+		return byte;
+	}
+	return stream_put_byte_slow(byte, s);
+}
+
 }
 #endif
 

@@ -72,6 +72,11 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 	return total;
 }
 
+int stream_put_byte_slow(unsigned char byte, stream *s)
+{
+	return stream_write(&byte, 1, s) ? byte : EOF;
+}
+
 }
 
 using namespace ember;
@@ -109,6 +114,13 @@ size_t fwrite(const void *source, size_t size, size_t nmemb, FILE *s)
 		s->failed = 1;
 		errno = EOVERFLOW;
 		return 0;
+	}
+	// Fits a fully buffered stream that holds no input: stream_buffer_write would only copy it.
+	if (s->buffer_mode == mode_full && !s->unread_count && count < s->buffer_size &&
+	    count <= s->buffer_size - s->pending_count) {
+		memcpy(s->buffer + s->pending_count, source, count);
+		s->pending_count += count;
+		return nmemb;
 	}
 	return stream_write(source, count, s) / size;
 }
