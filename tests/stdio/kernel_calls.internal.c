@@ -85,6 +85,35 @@ int main(int argc, char **argv)
 		for (int i = 0; i < 33; i++)
 			CHECK_INT(back[i], 232 - i);
 		CHECK(!memcmp(back + 33, data + 1, 99));
+	} else if (!strcmp(name, "putc_line")) {
+		FILE *f = open_traced("/dev/ptmx", "r+");
+		CHECK_INT(f->buffer_mode, mode_line);
+		for (const char *p = "ab\ncd"; *p; p++)
+			CHECK_INT(fputc(*p, f), *p);
+		CHECK_INT(f->pending_count, 2);
+	} else if (!strcmp(name, "putc_unbuffered")) {
+		FILE *f = open_traced(path, "w");
+		CHECK_INT(setvbuf(f, NULL, _IONBF, 0), 0);
+		CHECK_INT(putc('a', f), 'a');
+		CHECK_INT(fputc('b', f), 'b');
+		CHECK_INT(f->pending_count, 0);
+	} else if (!strcmp(name, "putc_full")) {
+		FILE *f = open_traced(path, "w");
+		for (int i = 0; i <= 16384; i++)
+			fputc(i, f);
+		CHECK_INT(f->pending_count, 1);
+	} else if (!strcmp(name, "gets1")) {
+		char line[8];
+		int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+		memset(block, 'x', 100);
+		block[3] = '\n';
+		CHECK_INT(write(fd, block, 100), 100);
+		close(fd);
+		FILE *f = open_traced(path, "r");
+		CHECK(fgets(line, sizeof line, f) == line);
+		CHECK_INT(f->unread_count, 96);
+		CHECK(fgets(line, sizeof line, f) == line);
+		CHECK_INT(f->unread_count, 89);
 	} else if (!strcmp(name, "perror")) {
 		say("length", 3 + strlen(strerror(ENOENT)) + 1);
 		errno = ENOENT;

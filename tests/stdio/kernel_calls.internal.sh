@@ -56,6 +56,23 @@ run read1
 fd=$(value fd)
 expect_calls read "$fd" "$fd,0x[0-9a-f]+,16384 = 100"
 
+# Bytes put one at a time: a line-buffered stream writes a line at its newline, an unbuffered
+# one each byte at once, a fully buffered one a whole buffer when one more byte comes.
+run putc_line
+fd=$(value fd)
+expect_calls write "$fd" "$fd,0x[0-9a-f]+,3 = 3"
+run putc_unbuffered
+fd=$(value fd)
+expect_calls write "$fd" "$fd,0x[0-9a-f]+,1 = 1" "$fd,0x[0-9a-f]+,1 = 1"
+run putc_full
+fd=$(value fd)
+expect_calls write "$fd" "$fd,0x[0-9a-f]+,16384 = 16384"
+
+# Lines from a fresh stream cost one read of a whole buffer between them.
+run gets1
+fd=$(value fd)
+expect_calls read "$fd" "$fd,0x[0-9a-f]+,16384 = 100"
+
 # stderr is unbuffered and perror formats its line in one piece.
 run perror
 length=$(value length)

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "check.h"
 
@@ -58,6 +59,12 @@ static const struct {
 	{"", 5, "!", "!"},
 	{"\n\n", 2, "\n", "\n"},
 };
+
+static off_t file_length(void)
+{
+	struct stat st;
+	return stat(path, &st) ? -1 : st.st_size;
+}
 
 static void check_fgets(void)
 {
@@ -155,6 +162,177 @@ static void check_characters(void)
 	fclose(f);
 }
 
+/* The byte functions against what the file holds after each call, in every buffering mode. */
+static void check_byte_buffering(void)
+{
+	static const struct {
+		int mode;
+		const char *put;     /* bytes put one at a time */
+		const char *seen;    /* what the file holds after each, one text per byte */
+	} cases[] = {
+		{_IOLBF, "ab\nc\n", "||ab\n|ab\n|ab\nc\n"},
+		{_IONBF, "ab\nc", "a|ab|ab\n|ab\nc"},
+		{_IOFBF, "ab\nc", "||||"},
+	};
+	for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+		FILE *f = fopen(path, "w"), *out = stdout;
+		CHECK_INT(setvbuf(f, NULL, cases[i].mode, 0), 0);
+		const char *seen = cases[i].seen;
+		for (const char *p = cases[i].put; *p; p++) {
+			int form = (int)(p - cases[i].put) % 3;
+			stdout = f;
+			int got = form == 0 ? fputc(*p, f) : form == 1 ? putc(*p, f) : putchar(*p);
+			stdout = out;
+			CHECK_INT(got, (unsigned char)*p);
+			const char *end = strchr(seen, '|');
+			if (!end)
+				end = seen + strlen(seen);
+			char want[16];
+			memcpy(want, seen, (size_t)(end - seen));
+			want[end - seen] = 0;
+			CHECK_STR(file_text(NULL), want);
+			seen = *end ? end + 1 : end;
+		}
+		CHECK_INT(fclose(f), 0);
+		CHECK_STR(file_text(NULL), cases[i].put);
+	}
+
+	/* A full buffer is written only when one more byte comes. */
+	FILE *f = fopen(path, "w");
+	int bad = 0;
+	for (int i = 0; i < 16384; i++)
+		bad += fputc('a' + i % 26, f) != 'a' + i % 26;
+	CHECK_INT(bad, 0);
+	CHECK_INT(file_length(), 0);
+	CHECK_INT(fputc('!', f), '!');
+	CHECK_INT(file_length(), 16384);
+	CHECK_INT(ftello(f), 16385);
+	/* A small fwrite that does not fit fills the buffer, writes it and keeps the rest. */
+	for (int i = 0; i < 16379; i++)
+		putc('b', f);
+	CHECK_INT(fwrite("0123456789", 2, 5, f), 5);
+	CHECK_INT(file_length(), 32768);
+	CHECK_INT(ftello(f), 32774);
+	/* One that just fits stays in the buffer. */
+	memset(big, 'c', 16378);
+	CHECK_INT(fwrite(big, 1, 16378, f), 16378);
+	CHECK_INT(file_length(), 32768);
+	CHECK_INT(fclose(f), 0);
+	CHECK_INT(file_length(), 16384 * 3);
+	static const struct { int at; char c; } bytes[] = {
+		{16383, 'a' + 16383 % 26}, {16384, '!'}, {32764, '0'}, {32767, '3'}, {32768, '4'}, {32773, '9'},
+		{32774, 'c'}, {49151, 'c'},
+	};
+	int fd = open(path, O_RDONLY);
+	for (size_t i = 0; i < sizeof bytes / sizeof bytes[0]; i++) {
+		char c = 0;
+		pread(fd, &c, 1, bytes[i].at);
+		CHECK_INT(c, bytes[i].c);
+	}
+	close(fd);
+}
+
+/* Mixed byte, block and line calls on one stream see one sequence of bytes and positions. */
+static void check_interleaving(void)
+{
+	put_file("0123456789\nabc\n");
+	FILE *f = fopen(path, "r+");
+	char line[16];
+	CHECK_INT(fgetc(f), '0');
+	CHECK_INT(getc(f), '1');
+	/* Output on a stream holding input first hands the input back. */
+	CHECK_INT(fputc('X', f), 'X');
+	CHECK_INT(ungetc('u', f), EOF);
+	CHECK_INT(fwrite("YZ", 1, 2, f), 2);
+	CHECK_INT(ftello(f), 5);
+	CHECK_INT(fgetc(f), '5');
+	CHECK_STR(file_text(NULL), "01XYZ56789\nabc\n");
+	CHECK_INT(ungetc('4', f), '4');
+	CHECK_INT(ungetc('\n', f), '\n');
+	CHECK(fgets(line, sizeof line, f) == line);
+	CHECK_STR(line, "\n");
+	CHECK(fgets(line, 4, f) == line);
+	CHECK_STR(line, "467");
+	CHECK_INT(fread(line, 2, 2, f), 2);
+	CHECK(!memcmp(line, "89\na", 4));
+	CHECK_INT(ftello(f), 12);
+	CHECK_INT(fseek(f, -3, SEEK_CUR), 0);
+	CHECK_INT(getc(f), '9');
+	CHECK_INT(fwrite("\n", 1, 1, f), 1);
+	CHECK_INT(fputc('d', f), 'd');
+	CHECK_INT(fflush(f), 0);
+	CHECK_STR(file_text(NULL), "01XYZ56789\ndbc\n");
+	CHECK(fgets(line, sizeof line, f) == line);
+	CHECK_STR(line, "bc\n");
+	CHECK_INT(fclose(f), 0);
+}
+
+/* Reading on after the end tries the descriptor again; a read error shows in the flags. */
+static void check_after_end_and_errors(void)
+{
+	put_file("ab");
+	FILE *f = fopen(path, "r");
+	char line[8], block[4];
+	CHECK_INT(fgetc(f), 'a');
+	CHECK_INT(fgetc(f), 'b');
+	CHECK_INT(fgetc(f), EOF);
+	CHECK(feof(f) && !ferror(f));
+	CHECK_INT(fread(block, 1, 4, f), 0);
+	int fd = open(path, O_WRONLY | O_APPEND);
+	write(fd, "cd\nef", 5);
+	/* The end flag stays until cleared, but the bytes that came are read. */
+	CHECK_INT(getc(f), 'c');
+	CHECK(feof(f));
+	CHECK(fgets(line, sizeof line, f) == line);
+	CHECK_STR(line, "d\n");
+	CHECK_INT(fread(block, 1, 4, f), 2);
+	CHECK(!memcmp(block, "ef", 2));
+	write(fd, "g", 1);
+	close(fd);
+	CHECK(fgets(line, sizeof line, f) == line);
+	CHECK_STR(line, "g");
+	CHECK(fgets(line, sizeof line, f) == NULL);
+	fclose(f);
+
+	/* A stream on a descriptor open for writing only cannot read. */
+	fd = open(path, O_WRONLY);
+	f = fdopen(fd, "r");
+	errno = 0;
+	CHECK_INT(fgetc(f), EOF);
+	CHECK(ferror(f) && !feof(f));
+	CHECK_INT(errno, EBADF);
+	clearerr(f);
+	CHECK(fgets(line, sizeof line, f) == NULL);
+	CHECK(ferror(f));
+	clearerr(f);
+	CHECK_INT(fread(block, 1, 1, f), 0);
+	CHECK(ferror(f));
+	/* A stream on a descriptor open for reading only cannot write, not even one byte. */
+	fclose(f);
+	fd = open(path, O_RDONLY);
+	f = fdopen(fd, "w");
+	CHECK_INT(setvbuf(f, NULL, _IONBF, 0), 0);
+	errno = 0;
+	CHECK_INT(fputc('x', f), 'x');
+	CHECK(ferror(f));
+	CHECK_INT(errno, EBADF);
+	CHECK_INT(fclose(f), EOF);
+
+	/* A pipe holding input cannot hand it back, so it takes no byte. */
+	int p[2];
+	pipe(p);
+	write(p[1], "xy", 2);
+	f = fdopen(p[0], "r");
+	CHECK_INT(fgetc(f), 'x');
+	errno = 0;
+	CHECK_INT(fputc('w', f), EOF);
+	CHECK(ferror(f));
+	CHECK_INT(errno, ESPIPE);
+	CHECK_INT(fgetc(f), 'y');
+	fclose(f);
+	close(p[1]);
+}
+
 static void check_formatted(void)
 {
 	FILE *f = fopen(path, "w"), *out = stdout;
@@ -204,6 +382,9 @@ int main(void)
 	snprintf(path, sizeof path, "/tmp/ember-stdio-%d-f", getpid());
 	check_fgets();
 	check_characters();
+	check_byte_buffering();
+	check_interleaving();
+	check_after_end_and_errors();
 	check_refused_text();
 	check_formatted();
 	unlink(path);
