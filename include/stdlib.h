@@ -5,6 +5,10 @@
 #include <bits/null.h>
 #include <bits/size_t.h>
 #include <bits/wchar_t.h>
+/* Programs written for other systems find alloca here, outside the strict standard modes. */
+#ifndef __STRICT_ANSI__
+#include <alloca.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -28,6 +28,8 @@ extern "C" {
 
 #define _SC_PAGESIZE  1
 #define _SC_PAGE_SIZE _SC_PAGESIZE
+#define _SC_CLK_TCK   2
+#define _SC_OPEN_MAX  3
 
 /* The environment: name=value strings up to a null pointer. */
 extern char **environ;
@@ -50,7 +52,8 @@ int pause(void);
 unsigned int alarm(unsigned int seconds);
 unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
-/* Only _SC_PAGESIZE is known; any other selector fails with EINVAL. */
+/* _SC_PAGESIZE, _SC_CLK_TCK and _SC_OPEN_MAX (the soft limit on descriptors, -1 when there
+   is none) are known; any other selector fails with EINVAL. */
 long sysconf(int selector);
 /* The page size the kernel reported at start-up. */
 int getpagesize(void);
