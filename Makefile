@@ -44,6 +44,7 @@ all: $(STAMP) $(TOOLS) headers
 
 # Each fragment adds its objects, exports and rules before the image's rules read them.
 include zlib/zlib.mk
+include tests/real/real.mk
 
 # --- the image -------------------------------------------------------------------------
 
