@@ -38,6 +38,10 @@ unsigned long strtoul(const char *s, char **end, int base);
 long long strtoll(const char *s, char **end, int base);
 unsigned long long strtoull(const char *s, char **end, int base);
 
+/* Runs the command with "/bin/sh -c"; returns the wait status, or -1 with errno when no
+   child could be made or the wait failed. */
+int system(const char *command);
+
 #ifdef __cplusplus
 }
 #endif
