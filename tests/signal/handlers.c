@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 #include <sys/wait.h>
 #include "check.h"
@@ -57,51 +59,56 @@ static void installing(void)
 	}
 }
 
-/* The state letter of a process, from /proc/<pid>/stat ("pid (name) S ..."). */
-static char state_of(pid_t pid)
+static int ack[2] = {-1, -1};
+
+static void counter_acking(int sig)
 {
-	char path[32], text[256];
-	int n = 0;
-	char digits[12];
-	for (pid_t p = pid; p; p /= 10)
-		digits[n++] = (char)('0' + p % 10);
-	const char *prefix = "/proc/";
-	int k = 0;
-	while (*prefix)
-		path[k++] = *prefix++;
-	while (n)
-		path[k++] = digits[--n];
-	const char *suffix = "/stat";
-	while (*suffix)
-		path[k++] = *suffix++;
-	path[k] = 0;
-	int fd = open(path, O_RDONLY);
-	if (fd < 0)
-		return 0;
-	ssize_t got = read(fd, text, sizeof text - 1);
-	close(fd);
-	if (got <= 0)
-		return 0;
-	text[got] = 0;
-	char *close_paren = 0;
-	for (char *p = text; *p; p++)
-		if (*p == ')')
-			close_paren = p;
-	return close_paren && close_paren[1] ? close_paren[2] : 0;
+	count++;
+	if (ack[1] >= 0)
+		write(ack[1], "h", 1);
+	(void)sig;
 }
 
-/* A child waits until the parent sleeps in read, signals it, then writes one byte. Returns
-   read's result in the parent, with errno. */
+static int read_file(const char *path, char *text, size_t size)
+{
+	int fd = open(path, O_RDONLY);
+	ssize_t got = fd < 0 ? -1 : read(fd, text, size - 1);
+	if (fd >= 0)
+		close(fd);
+	text[got > 0 ? got : 0] = 0;
+	return got > 0;
+}
+
+/* Whether the process sleeps in a kernel function whose name contains `where` (when the
+   kernel shows it), or at all (when it does not). */
+static int sleeping_in(pid_t pid, const char *where)
+{
+	char path[40], text[512];
+	snprintf(path, sizeof path, "/proc/%d/wchan", (int)pid);
+	if (read_file(path, text, sizeof text) && strcmp(text, "0"))
+		return strstr(text, where) != 0;
+	snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+	if (!read_file(path, text, sizeof text))
+		return 0;
+	char *state = strrchr(text, ')');
+	return state && state[1] == ' ' && state[2] == 'S';
+}
+
+/* A child signals the parent once it sleeps in read, and writes one byte only after the
+   handler ran, so the byte cannot end the read before the signal does. Returns read's
+   result in the parent, with errno. */
 static ssize_t interrupted_read(char *c)
 {
 	int fds[2];
-	if (pipe(fds))
+	if (pipe(fds) || pipe(ack))
 		return -2;
 	pid_t parent = getpid(), child = fork();
 	if (child == 0) {
-		while (state_of(parent) != 'S')
+		char h;
+		while (!sleeping_in(parent, "pipe_read"))
 			;
 		kill(parent, SIGUSR1);
+		read(ack[0], &h, 1);
 		write(fds[1], "x", 1);
 		_exit(0);
 	}
@@ -112,6 +119,9 @@ static ssize_t interrupted_read(char *c)
 		read(fds[0], c, 1);
 	close(fds[0]);
 	waitpid(child, 0, 0);
+	close(ack[0]);
+	close(ack[1]);
+	ack[0] = ack[1] = -1;
 	errno = error;
 	return r;
 }
@@ -120,14 +130,14 @@ static void restarting(void)
 {
 	char c = 0;
 	count = 0;
-	signal(SIGUSR1, counter);
+	signal(SIGUSR1, counter_acking);
 	CHECK_INT(interrupted_read(&c), 1);
 	CHECK_INT(c, 'x');
 	CHECK_INT(count, 1);
 
 	c = 0;
 	count = 0;
-	sysv_signal(SIGUSR1, counter);
+	sysv_signal(SIGUSR1, counter_acking);
 	errno = 0;
 	CHECK_INT(interrupted_read(&c), -1);
 	CHECK_INT(errno, EINTR);
