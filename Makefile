@@ -21,23 +21,28 @@ CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
             -Wall -Wextra -MMD -MP
 ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
 
-SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
+SIZE_IMAGES := $(B)/image.elf
+LINK_IMAGE   = $(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
+               -Wl,-z,noexecstack -Wl,--build-id=none
 
 TEST_SRCS  := $(wildcard tests/*/*.c tests/*/*.cpp)
 TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh)))
 RUN_UNITS  := $(if $(T),$(filter $(addsuffix %,$(T)),$(TEST_UNITS)),$(TEST_UNITS))
 TEST_BINS  := $(patsubst %,$(B)/%,$(filter $(basename $(TEST_SRCS)),$(RUN_UNITS)))
 TEST_FLAGS := -O2 -fno-builtin -Wall -Wextra -Wno-unused-function
-BENCH_BINS := $(patsubst bench/%.c,$(B)/bench/%,$(wildcard bench/*.c))
 
 TOOLS    := $(B)/bin/ember-cc $(B)/bin/ember-run
 STAMP    := $(ROOT)/lib/.image
 
 .PHONY: all example check bench install clean size
 all: $(STAMP) $(TOOLS) headers
+
+# Each fragment adds its objects, exports and rules before the image's rules read them.
+include zlib/zlib.mk
 
 # --- the image -------------------------------------------------------------------------
 
@@ -66,8 +71,7 @@ $(B)/obj/gen/entries.S.o: $(B)/gen/entries.S
 # Every exported name must be defined with C linkage, or the link fails.
 $(B)/image.elf: $(OBJS) tools/image.ld $(B)/gen/exports.list
 	sed 's/^/-Wl,--require-defined=/' $(B)/gen/exports.list > $(B)/gen/require.rsp
-	$(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
-		-Wl,-z,noexecstack -Wl,--build-id=none @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
+	$(LINK_IMAGE) @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
 
 # The client link stub holds the exported names and nothing else; the interpreter name carries
 # a hash of their addresses, so a client can only ever start with the build it was linked to.
@@ -87,17 +91,27 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list
 	@touch $@
 
 .PHONY: headers
-headers:
-	@mkdir -p $(ROOT)/include
+headers: $(B)/gen/syscall.h
+	@mkdir -p $(ROOT)/include/sys
 	@cp -R include/. $(ROOT)/include/
+	@cp $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
+
+# sys/syscall.h carries the call numbers of the cross compiler's kernel headers.
+$(B)/gen/syscall.h: syscalls/syscall_h.awk
+	@mkdir -p $(@D)
+	echo '#include <asm/unistd.h>' | $(CROSS)gcc -E -dM -xc - | awk -f $< > $@.tmp
+	mv $@.tmp $@
 
 $(B)/bin/%: tools/%.in
 	@mkdir -p $(@D)
 	sed -e 's|@ROOT@|../sysroot|' -e 's|@CROSS@|$(CROSS)|' $< > $@
 	chmod +x $@
 
-size: $(B)/image.elf
-	$(SIZE) $<
+# Each image's sections, then the size of the image file the kernel maps.
+size: $(SIZE_IMAGES)
+	$(SIZE) $^
+	@for f in $^; do $(OBJCOPY) --strip-all $$f $$f.bare; \
+	 echo "$$f: image file $$(wc -c < $$f.bare) bytes"; rm -f $$f.bare; done
 
 # --- example, tests, benchmarks ----------------------------------------------------------
 
@@ -121,12 +135,7 @@ check: all
 	@$(MAKE) --no-print-directory -k $(TEST_BINS) || true
 	@sh tools/run-tests.sh $(RUN_UNITS)
 
-$(B)/bench/%: bench/%.c $(STAMP) $(TOOLS) | headers
-	@mkdir -p $(@D)
-	$(B)/bin/ember-cc -O2 -Wall -o $@ $<
-
-bench: all $(BENCH_BINS)
-	@for b in $(BENCH_BINS); do echo "== $$b"; $(B)/bin/ember-run $$b || exit 1; done
+include bench/bench.mk
 
 # --- installation ------------------------------------------------------------------------
 

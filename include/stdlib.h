@@ -13,6 +13,10 @@ extern "C" {
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+typedef struct { int quot, rem; } div_t;
+typedef struct { long quot, rem; } ldiv_t;
+typedef struct { long long quot, rem; } lldiv_t;
+
 /* Process exit: at-exit handlers run newest first, then every stream is flushed. */
 __attribute__((__noreturn__)) void exit(int status);
 __attribute__((__noreturn__)) void _Exit(int status);
@@ -29,6 +33,15 @@ void *calloc(size_t count, size_t size);
 /* malloc() whose n bytes are cleared to zero. */
 void *malloc_zeroed(size_t n);
 
+/* Pseudo-terminals: ptsname's result is one buffer that the next call overwrites. */
+int posix_openpt(int flags);
+int grantpt(int fd);
+int unlockpt(int fd);
+char *ptsname(int fd);
+/* The kernel's name for an existing file: in resolved (4096 bytes) or, when that is null,
+   in a new block the caller frees. Needs /proc mounted. */
+char *realpath(const char *path, char *resolved);
+
 /* Integer parsing: 64-bit arithmetic that wraps instead of reporting overflow; errno is never set. */
 int atoi(const char *s);
 long atol(const char *s);
@@ -37,6 +50,50 @@ long strtol(const char *s, char **end, int base);
 unsigned long strtoul(const char *s, char **end, int base);
 long long strtoll(const char *s, char **end, int base);
 unsigned long long strtoull(const char *s, char **end, int base);
+
+/* The environment. Strings put into it are copies the library makes and never frees, so a
+   value from getenv stays readable after the variable changes. unsetenv removes every entry
+   of the name; putenv's name ends at the first '='; a null value makes setenv fail (EINVAL). */
+char *getenv(const char *name);
+int setenv(const char *name, const char *value, int replace);
+int putenv(char *string);
+int unsetenv(const char *name);
+int clearenv(void);
+
+/* Arithmetic: quotients truncate towards zero. */
+int abs(int v);
+long labs(long v);
+long long llabs(long long v);
+div_t div(int numerator, int denominator);
+ldiv_t ldiv(long numerator, long denominator);
+lldiv_t lldiv(long long numerator, long long denominator);
+
+/* Pseudo-random numbers: rand and random share one generator, seeded with 1 until srand or
+   srandom; rand_r keeps its state in the caller's word. */
+#define RAND_MAX 0x7fffffff
+int rand(void);
+void srand(unsigned seed);
+int rand_r(unsigned *state);
+long random(void);
+void srandom(unsigned seed);
+
+/* Unique files and directories: the last six characters of template must be "XXXXXX" and
+   are replaced by random ones; the file is created with O_EXCL and mode 0600. */
+int mkstemp(char *template_);
+int mkostemp(char *template_, int flags);
+char *mkdtemp(char *template_);
+
+/* Sorting and searching arrays of fixed-size elements; qsort is a comb sort (not stable,
+   no allocation). The 48-bit random family: X = (0x5DEECE66D * X + 11) mod 2^48. */
+void qsort(void *base, size_t count, size_t size, int (*compare)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t count, size_t size,
+              int (*compare)(const void *, const void *));
+void srand48(long seed);
+unsigned short *seed48(unsigned short seed[3]);
+long lrand48(void);
+long nrand48(unsigned short state[3]);
+long mrand48(void);
+long jrand48(unsigned short state[3]);
 
 /* Runs the command with "/bin/sh -c"; returns the wait status, or -1 with errno when no
    child could be made or the wait failed. */

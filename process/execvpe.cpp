@@ -1,5 +1,6 @@
 // execvpe.cpp: running a program found along PATH, each candidate built in one stack buffer.
 #include <unistd.h>
+#include <stdlib.h>
 #include <errno.h>
 #include <string.h>
 
@@ -7,16 +8,6 @@ namespace {
 
 // Not ".": a program should not run whatever file of that name the current directory holds.
 const char default_path[] = "/bin:/usr/bin";
-
-const char *path_value()
-{
-	for (char **e = environ; e && *e; e++) {
-		const char *s = *e;
-		if (s[0] == 'P' && s[1] == 'A' && s[2] == 'T' && s[3] == 'H' && s[4] == '=')
-			return s + 5;
-	}
-	return nullptr;
-}
 
 // The errors after which a later candidate could not fare better.
 bool ends_search(int error)
@@ -36,7 +27,7 @@ int execvpe(const char *file, char *const argv[], char *const envp[])
 		errno = ENOENT;
 		return -1;
 	}
-	const char *path = path_value();
+	const char *path = getenv("PATH");
 	if (!path)
 		path = default_path;
 	size_t file_length = strlen(file);
