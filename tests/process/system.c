@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include "check.h"
 
@@ -155,21 +156,12 @@ static void signal_state(void)
 }
 
 /* As a user with no processes to spare, fork fails: -1 with EAGAIN, signal state unchanged. */
-static int raw_setrlimit(int resource, const unsigned long *limit)
-{
-	register int r0 __asm__("r0") = resource;
-	register const unsigned long *r1 __asm__("r1") = limit;
-	register int r7 __asm__("r7") = 75;
-	__asm__ volatile("svc #0" : "+r"(r0) : "r"(r1), "r"(r7) : "memory");
-	return r0;
-}
-
 static void no_fork(void)
 {
 	pid_t pid = fork();
 	if (pid == 0) {
-		static const unsigned long none[2] = {0, 0};
-		if (setuid(65534) || raw_setrlimit(6, none))
+		static const struct rlimit none = {0, 0};
+		if (setuid(65534) || setrlimit(RLIMIT_NPROC, &none))
 			_exit(77);
 		struct signal_state before;
 		take(&before);
