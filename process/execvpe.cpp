@@ -41,7 +41,8 @@ int execvpe(const char *file, char *const argv[], char *const envp[])
 		bool slash = length && element[length - 1] != '/';
 		if (length + slash + file_length < sizeof candidate) {
 			memcpy(candidate, element, length);
-			candidate[length] = '/';
+			if (slash)
+				candidate[length] = '/';
 			memcpy(candidate + length + slash, file, file_length + 1);
 			execve(candidate, argv, envp);
 			if (ends_search(errno))
