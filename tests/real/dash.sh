@@ -4,15 +4,14 @@
 # status) were made with /bin/dash by `sh tests/real/dash.sh --expect`. Each script runs in a
 # fresh directory with a small fixed environment; DASH names the shell under test, which the
 # scripts start as a child in pipelines and substitutions, so those need the kernel's rule that
-# hands ARM programs to the emulator (without it they are skipped, saying so).
+# hands ARM programs to the emulator (tools/arm-binfmt.sh); without it they are skipped.
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/lib/binfmt.sh"
 if [ "$1" = --expect ]; then
 	shell=/bin/dash run=
 else
 	[ -n "$1" ] && [ -f "$1" ] || { echo "dash did not build (make real builds it)"; exit 1; }
 	shell=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") run=$EMBER_RUN
-	arm_exec_ready "$shell" -c 'exit 0' || no_exec=yes
+	why=$(sh "$here/../../tools/arm-binfmt.sh") || no_exec=yes
 fi
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -21,7 +20,7 @@ fail=0 ran=0
 for script in "$here"/scripts/*.sh; do
 	name=$(basename "$script" .sh)
 	if [ -n "$no_exec" ] && grep -q '\$DASH' "$script"; then
-		echo "skip $name: ARM clients cannot be started directly here (no binfmt rule for them)"
+		echo "SKIP $name: no ARM client can start another here: $why"
 		continue
 	fi
 	rm -rf "$tmp/run" && mkdir -p "$tmp/run/home" && cp "$script" "$tmp/run/$name.sh" || exit 1

@@ -4,6 +4,7 @@
 # unchanged, in build/real/; the built programs land in build/tests/real/, where the checks of
 # the same names (tests/real/*.sh) find them. `make real` builds the three alone.
 
+EMBER_CACHE ?= $(HOME)/.cache/ember
 REAL_CACHE := $(EMBER_CACHE)/real
 REAL_BUILD := $(B)/real
 REAL_BINS  := $(B)/tests/real/dash $(B)/tests/real/sash $(B)/tests/real/gzrecover
