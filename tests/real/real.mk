@@ -25,12 +25,16 @@ real_copy = rm -rf $(REAL_BUILD)/$(1) && mkdir -p $(REAL_BUILD) && \
 	cp -a $(REAL_CACHE)/$(1)/source/. $(REAL_BUILD)/$(1)
 
 # dash: Debian's patches change configure.ac and src/Makefile.am, so the build system is made
-# again with autoreconf, as Debian's own build does; configured with Debian's options, for the
-# target, so configure runs no test program.
+# again with autoreconf, as Debian's own build does (as root, autoconf and automake are installed
+# when missing); configured with Debian's options, for the target, so configure runs no test
+# program.
 DASH_CONFIGURE := --host=arm-linux-gnueabihf --disable-fnmatch --disable-lineno --disable-glob
 
 $(B)/tests/real/dash: $(REAL_CACHE)/dash/source/.unpacked $(REAL_DEPS)
-	@command -v autoreconf >/dev/null || { echo "dash: autoreconf is missing (sh tools/setup.sh installs it)"; exit 1; }
+	@command -v autoreconf >/dev/null || [ "$$(id -u)" != 0 ] || \
+	 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+		-o DPkg::Lock::Timeout=300 autoconf automake >/dev/null 2>&1 || true
+	@command -v autoreconf >/dev/null || { echo "dash: autoreconf is missing (packages autoconf and automake)"; exit 1; }
 	$(call real_copy,dash)
 	cd $(REAL_BUILD)/dash && autoreconf -fi >autoreconf.log 2>&1 || { cat autoreconf.log; exit 1; }
 	cd $(REAL_BUILD)/dash && ./configure $(DASH_CONFIGURE) CC=$(REAL_CC) CFLAGS=-Os \
