@@ -118,8 +118,8 @@ $(B)/tests/%: tests/%.cpp $(STAMP) $(TOOLS) tests/check.h | headers
 
 # A test that does not build counts as failed; the others still run.
 check: all
-	@$(MAKE) --no-print-directory -k $(TEST_BINS) || true
-	@sh tools/run-tests.sh $(RUN_UNITS)
+	@$(MAKE) --no-print-directory -k $(TEST_BINS) $(CHECK_BUILD) || true
+	@sh tools/run-tests.sh $(RUN_UNITS) $(CHECK_LAST)
 
 $(B)/bench/%: bench/%.c $(STAMP) $(TOOLS) | headers
 	@mkdir -p $(@D)
@@ -142,5 +142,9 @@ install: all
 
 clean:
 	rm -rf $(B)
+
+# Fragments of the folders built on the library; they may add to CHECK_BUILD (built before the
+# tests run) and CHECK_LAST (units run after the emulator tests).
+include boot/boot.mk
 
 -include $(OBJS:.o=.d)
