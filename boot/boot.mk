@@ -23,5 +23,5 @@ boot-files: all programs
 boot: boot-files
 	sh boot/boot.sh
 
-CHECK_BUILD += programs boot-files
-CHECK_LAST  += $(if $(T),$(filter boot%,$(T)),boot/boot)
+CHECK_LAST  += $(if $(T),$(if $(filter boot%,$(T)),boot/boot),boot/boot)
+CHECK_BUILD += programs $(if $(filter boot/boot,$(CHECK_LAST)),boot-files)
