@@ -70,6 +70,11 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap) __attribute__
 int asprintf(char **out, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 int vasprintf(char **out, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
 
+/* Formatted input from a string: the count of assigned conversions, or -1 when the input
+   ended before any value was assigned. No floating-point conversions. */
+int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
+int vsscanf(const char *input, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+
 void perror(const char *text);
 
 #define RENAME_NOREPLACE 1

@@ -38,6 +38,15 @@ unsigned long strtoul(const char *s, char **end, int base);
 long long strtoll(const char *s, char **end, int base);
 unsigned long long strtoull(const char *s, char **end, int base);
 
+/* The environment. Strings put into it are copies the library makes and never frees, so a
+   value from getenv stays readable after the variable changes. unsetenv removes every entry
+   of the name; putenv's name ends at the first '='; a null value makes setenv fail (EINVAL). */
+char *getenv(const char *name);
+int setenv(const char *name, const char *value, int replace);
+int putenv(char *string);
+int unsetenv(const char *name);
+int clearenv(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -114,6 +114,13 @@ void sync(void);
 int brk(void *address);
 void *sbrk(intptr_t increment);
 
+/* Option parsing. Nothing is printed, whatever opterr holds: an unknown option gives '?' with
+   optopt set; a missing argument gives ':' when optstring begins with ':', else '?', with
+   optopt naming the option. Setting optind to 0 starts a new scan; so does a new vector. */
+extern char *optarg;
+extern int optind, opterr, optopt;
+int getopt(int argc, char *const argv[], const char *optstring);
+
 /* Host and domain names. */
 int gethostname(char *buffer, size_t length);
 int sethostname(const char *name, size_t length);

@@ -1,0 +1,143 @@
+// getopt.cpp: option parsing, short options in clusters and "--name" long options. Nothing is
+// printed: every problem is told through the result and optopt alone.
+#include <unistd.h>
+#include <getopt.h>
+#include <string.h>
+
+namespace {
+
+// Each parser keeps its own, so interleaving them restarts neither.
+struct option_scan_state {
+	const char *next_char;
+	const char *last_optstring;
+	char *const *last_argv;
+};
+
+option_scan_state short_scan, long_scan;
+
+// Starts over on a new vector or option string (compared by address), or when optind has
+// been moved outside 1..argc, as setting it to 0 does.
+void restart_if_needed(option_scan_state &s, int argc, char *const argv[], const char *optstring)
+{
+	if (optstring == s.last_optstring && argv == s.last_argv && optind >= 1 && optind <= argc)
+		return;
+	optind = 1;
+	s.next_char = nullptr;
+	s.last_optstring = optstring;
+	s.last_argv = argv;
+}
+
+// The next character of a cluster such as -abc, with its argument if it takes one.
+int short_option(option_scan_state &s, int argc, char *const argv[], const char *optstring)
+{
+	const char *arg = argv[optind];
+	// A position left on the element's terminator would read its zero as an option.
+	if (!s.next_char || s.next_char <= arg || s.next_char >= arg + strlen(arg))
+		s.next_char = arg + 1;
+	unsigned char c = static_cast<unsigned char>(*s.next_char++);
+	bool last = *s.next_char == 0;
+
+	const char *spec = c == ':' ? nullptr : strchr(optstring, c);
+	if (!spec) {
+		optopt = c;
+		if (last)
+			optind++;
+		return '?';
+	}
+	if (spec[1] != ':') {
+		if (last)
+			optind++;
+		return c;
+	}
+	if (!last) {
+		optarg = const_cast<char *>(s.next_char);
+		optind++;
+		return c;
+	}
+	if (optind + 1 < argc && argv[optind + 1]) {
+		optarg = argv[optind + 1];
+		optind += 2;
+		return c;
+	}
+	// Tell which option went without its argument, so that a program can say so.
+	optopt = c;
+	optind++;
+	return optstring[0] == ':' ? ':' : '?';
+}
+
+// "--name", "--name=value" or "--name value"; names must match in full.
+int long_option(int argc, char *const argv[], const struct option *options, int *index)
+{
+	const char *name = argv[optind++] + 2;
+	const char *equals = strchr(name, '=');
+	size_t length = equals ? static_cast<size_t>(equals - name) : strlen(name);
+
+	const struct option *o = options;
+	for (; o && o->name; o++)
+		if (strncmp(o->name, name, length) == 0 && o->name[length] == 0)
+			break;
+	if (!o || !o->name)
+		return '?';
+	if (index)
+		*index = static_cast<int>(o - options);
+
+	if (equals) {
+		if (o->has_arg == no_argument)
+			return '?';
+		optarg = const_cast<char *>(equals + 1);
+	} else if (o->has_arg == required_argument) {
+		if (optind >= argc || !argv[optind])
+			return '?';
+		optarg = argv[optind++];
+	}
+	if (!o->flag)
+		return o->val;
+	*o->flag = o->val;
+	return 0;
+}
+
+// Where the options end, -1; otherwise 0 with argv[optind] the next option element. The
+// vector ends at argc or at a null element, whichever comes first.
+int at_end(int argc, char *const argv[])
+{
+	const char *arg = optind < argc ? argv[optind] : nullptr;
+	if (!arg || arg[0] != '-' || arg[1] == 0)
+		return -1;
+	if (arg[1] == '-' && arg[2] == 0) {
+		optind++;
+		return -1;
+	}
+	return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int optind;
+char *optarg;
+int optopt;
+// Kept for programs that clear it; nothing is printed either way.
+int opterr = 1;
+
+int getopt(int argc, char *const argv[], const char *optstring)
+{
+	restart_if_needed(short_scan, argc, argv, optstring);
+	if (at_end(argc, argv))
+		return -1;
+	return short_option(short_scan, argc, argv, optstring);
+}
+
+int getopt_long(int argc, char *const argv[], const char *optstring,
+                const struct option *options, int *index)
+{
+	restart_if_needed(long_scan, argc, argv, optstring);
+	if (at_end(argc, argv))
+		return -1;
+	const char *arg = argv[optind];
+	if (arg[1] == '-')
+		return long_option(argc, argv, options, index);
+	return short_option(long_scan, argc, argv, optstring);
+}
+
+}
