@@ -2,8 +2,8 @@
 # timeout: 900
 # boot.sh: boots the kernel with the initramfs under qemu-system-arm, shows the console and
 # succeeds only when the console shows that /etc/rc ran to its end without a failure, that
-# user-space records read back from the log under the user facility, and that the kernel
-# powered down. qemu exits 0 even after a panic, so its status proves nothing.
+# init's records read back from the log (dmesg -r -u in /etc/rc) under the user facility, and
+# that the kernel powered down. qemu exits 0 even after a panic, so its status proves nothing.
 top=$(cd "$(dirname "$0")/.." && pwd)
 kernel=$(cat "$top/build/boot/kernel.dir" 2>/dev/null)/zImage
 initramfs=$top/build/boot/initramfs.cpio
@@ -25,5 +25,7 @@ fail() { echo "boot: FAILED: $*"; exit 1; }
 grep -q 'Kernel panic' "$console" && fail "the kernel panicked"
 grep -q 'init: /etc/rc done: [0-9]* commands, all succeeded' "$console" ||
 	fail "no line saying /etc/rc finished without a failure"
+grep -q '^<14>\[.*\] init: mounted proc on /proc' "$console" ||
+	fail "no record of init read back from the log with priority 14 (user facility, level 6)"
 grep -q 'reboot: Power down' "$console" || fail "the kernel did not power down (timeout ${limit}s?)"
 echo "boot: the initramfs did its work and the machine powered down"

@@ -13,7 +13,7 @@ interp=$(cat "$sysroot/lib/ember.interp")
 cp "$sysroot$interp" "$root$interp"
 cp "$programs"/* "$root/bin/"
 ln -s bin/init "$root/init"
-[ -e "$root/bin/gzip" ] && ln -s gzip "$root/bin/gunzip"
+[ ! -e "$root/bin/gzip" ] || ln -s gzip "$root/bin/gunzip"
 cp "$modules"/*.ko "$root/lib/modules/"
 cp "$etc"/* "$root/etc/"
 (cd "$root" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) > "$out.tmp"
