@@ -21,7 +21,7 @@ CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
             -Wall -Wextra -MMD -MP
 ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
 
-SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
@@ -87,9 +87,16 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list
 	@touch $@
 
 .PHONY: headers
-headers:
-	@mkdir -p $(ROOT)/include
+headers: $(B)/gen/syscall.h
+	@mkdir -p $(ROOT)/include/sys
 	@cp -R include/. $(ROOT)/include/
+	@cp $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
+
+# sys/syscall.h carries the call numbers of the cross compiler's kernel headers.
+$(B)/gen/syscall.h: syscalls/syscall_h.awk
+	@mkdir -p $(@D)
+	echo '#include <asm/unistd.h>' | $(CROSS)gcc -E -dM -xc - | awk -f $< > $@.tmp
+	mv $@.tmp $@
 
 $(B)/bin/%: tools/%.in
 	@mkdir -p $(@D)

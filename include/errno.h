@@ -8,6 +8,8 @@ extern "C" {
 
 /* One variable shared by the library and every client; the library sets it on failure and never clears it. */
 extern int errno;
+/* argv[0] of the running program, as the kernel passed it (null when there was none). */
+extern char *program_invocation_name;
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@
 #include <bits/uid_t.h>
 #include <bits/size_t.h>
 #include <bits/sigset_t.h>
+#include <bits/timespec.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -134,6 +135,18 @@ int sigismember(const sigset_t *set, int sig);
 
 int kill(pid_t pid, int sig);
 int raise(int sig);
+/* kill() of the whole process group pgrp; a negative group fails with EINVAL. */
+int killpg(pid_t pgrp, int sig);
+
+/* Waiting for one of the (blocked) signals of set: sigwait returns 0 or an error number and
+   stores the signal; the other two return the signal or -1 with errno, sigtimedwait with
+   EAGAIN when the time ran out. */
+int sigwait(const sigset_t *set, int *sig);
+int sigwaitinfo(const sigset_t *set, siginfo_t *info);
+int sigtimedwait(const sigset_t *set, siginfo_t *info, const struct timespec *timeout);
+
+/* Prints "text: description" (or only the description) on standard error. */
+void psignal(int sig, const char *text);
 
 /* Descriptions and short names of the signals, indexed by number. */
 extern const char *const sys_siglist[64];

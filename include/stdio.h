@@ -22,6 +22,11 @@ typedef struct __stream FILE;
 #define SEEK_CUR 1
 #define SEEK_END 2
 
+/* Buffering modes for setvbuf. */
+#define _IOFBF 0
+#define _IOLBF 1
+#define _IONBF 2
+
 extern FILE *stdin;
 extern FILE *stdout;
 extern FILE *stderr;
@@ -36,6 +41,16 @@ int fflush(FILE *stream);
 int fseeko(FILE *stream, off_t offset, int whence);
 off_t ftello(FILE *stream);
 void rewind(FILE *stream);
+/* fseeko and ftello with a long offset; ftell fails with EOVERFLOW past LONG_MAX. */
+int fseek(FILE *stream, long offset, int whence);
+long ftell(FILE *stream);
+/* These change the buffering mode only: the stream keeps its own buffer, and pending output is
+   written first. */
+int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
+void setbuf(FILE *stream, char *buffer);
+void setlinebuf(FILE *stream);
+/* An unnamed file in /tmp, opened for update; it is gone when it is closed. */
+FILE *tmpfile(void);
 int fileno(FILE *stream);
 int feof(FILE *stream);
 int ferror(FILE *stream);
@@ -58,6 +73,10 @@ int putc(int c, FILE *stream);
 int putchar(int c);
 int fputs(const char *text, FILE *stream);
 int puts(const char *text);
+/* Read up to and including the delimiter into *line, which grows with realloc; the length read,
+   or -1 at the end of input or on failure. */
+ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream);
+ssize_t getline(char **line, size_t *size, FILE *stream);
 
 int printf(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
 int fprintf(FILE *stream, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));

@@ -13,6 +13,10 @@ extern "C" {
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+typedef struct { int quot, rem; } div_t;
+typedef struct { long quot, rem; } ldiv_t;
+typedef struct { long long quot, rem; } lldiv_t;
+
 /* Process exit: at-exit handlers run newest first, then every stream is flushed. */
 __attribute__((__noreturn__)) void exit(int status);
 __attribute__((__noreturn__)) void _Exit(int status);
@@ -46,6 +50,29 @@ int setenv(const char *name, const char *value, int replace);
 int putenv(char *string);
 int unsetenv(const char *name);
 int clearenv(void);
+
+/* Arithmetic: quotients truncate towards zero. */
+int abs(int v);
+long labs(long v);
+long long llabs(long long v);
+div_t div(int numerator, int denominator);
+ldiv_t ldiv(long numerator, long denominator);
+lldiv_t lldiv(long long numerator, long long denominator);
+
+/* Pseudo-random numbers: rand and random share one generator, seeded with 1 until srand or
+   srandom; rand_r keeps its state in the caller's word. */
+#define RAND_MAX 0x7fffffff
+int rand(void);
+void srand(unsigned seed);
+int rand_r(unsigned *state);
+long random(void);
+void srandom(unsigned seed);
+
+/* Unique files and directories: the last six characters of template must be "XXXXXX" and
+   are replaced by random ones; the file is created with O_EXCL and mode 0600. */
+int mkstemp(char *template_);
+int mkostemp(char *template_, int flags);
+char *mkdtemp(char *template_);
 
 #ifdef __cplusplus
 }

@@ -23,6 +23,9 @@ void memxchg(void *a, void *b, size_t n);
 size_t strlen(const char *s);
 size_t strnlen(const char *s, size_t max);
 char *strcpy(char *dst, const char *src);
+/* Both return the end of what they wrote: the terminator, or dst + n when stpncpy filled n bytes. */
+char *stpcpy(char *dst, const char *src);
+char *stpncpy(char *dst, const char *src, size_t n);
 char *strncpy(char *dst, const char *src, size_t n);
 char *strcat(char *dst, const char *src);
 char *strncat(char *dst, const char *src, size_t n);
@@ -33,6 +36,8 @@ int strncmp(const char *a, const char *b, size_t n);
 int strcasecmp(const char *a, const char *b);
 int strncasecmp(const char *a, const char *b, size_t n);
 char *strchr(const char *s, int c);
+/* strchr that returns the terminator rather than null when c is not there. */
+char *strchrnul(const char *s, int c);
 char *strrchr(const char *s, int c);
 char *strstr(const char *haystack, const char *needle);
 char *strpbrk(const char *s, const char *accept);
@@ -47,6 +52,9 @@ char *strndup(const char *s, size_t n);
 
 /* Texts for error and signal numbers; an unknown number gets a text built in a static buffer. */
 char *strerror(int errnum);
+/* Copies the text into buf, cut to size bytes with the terminator: 0, ERANGE when cut, or
+   EINVAL for a number without a text. */
+int strerror_r(int errnum, char *buf, size_t size);
 char *strsignal(int sig);
 
 #ifdef __cplusplus

@@ -1,4 +1,5 @@
-/* time.h: clocks, the time of day in seconds and sleeping. */
+/* time.h: clocks, sleeping, and the calendar. The calendar is always UTC: the library reads no
+   time-zone database, so localtime is gmtime and mktime is timegm. */
 #ifndef _TIME_H
 #define _TIME_H
 
@@ -27,6 +28,21 @@ extern "C" {
 
 #define TIMER_ABSTIME 1
 
+/* Broken-down time. tm_gmtoff and tm_zone are always 0 and "UTC". */
+struct tm {
+	int tm_sec;
+	int tm_min;
+	int tm_hour;
+	int tm_mday;
+	int tm_mon;
+	int tm_year;
+	int tm_wday;
+	int tm_yday;
+	int tm_isdst;
+	long tm_gmtoff;
+	const char *tm_zone;
+};
+
 time_t time(time_t *t);
 int clock_gettime(clockid_t clock, struct timespec *ts);
 int clock_settime(clockid_t clock, const struct timespec *ts);
@@ -35,6 +51,26 @@ int clock_nanosleep(clockid_t clock, int flags, const struct timespec *request,
                     struct timespec *remainder);
 /* Measures on the monotonic clock, so setting the time of day does not disturb it. */
 int nanosleep(const struct timespec *request, struct timespec *remainder);
+
+/* The calendar, proleptic Gregorian over the whole 64-bit time_t range; a year that does not
+   fit tm_year fails with EOVERFLOW. */
+struct tm *gmtime(const time_t *t);
+struct tm *gmtime_r(const time_t *t, struct tm *result);
+struct tm *localtime(const time_t *t);
+struct tm *localtime_r(const time_t *t, struct tm *result);
+/* Both normalise the fields they are given (a 32nd of January is the 1st of February) and fill
+   in tm_wday and tm_yday. */
+time_t mktime(struct tm *tm);
+time_t timegm(struct tm *tm);
+/* "Sun Sep 16 01:03:52 1973\n": 26 bytes with the terminator; a year past 9999 or before
+   -999 fails with EOVERFLOW. */
+char *asctime(const struct tm *tm);
+char *asctime_r(const struct tm *tm, char *buf);
+char *ctime(const time_t *t);
+char *ctime_r(const time_t *t, char *buf);
+/* Every conversion of C and POSIX in the C locale, with POSIX's flags and field widths; 0 when
+   the text and its terminator do not fit in max bytes. */
+size_t strftime(char *s, size_t max, const char *format, const struct tm *tm);
 
 /* Reads seconds with an optional fraction of up to 9 digits; returns the end of the text read. */
 const char *text_to_timespec(const char *s, struct timespec *ts);

@@ -52,6 +52,11 @@ unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
 /* Only _SC_PAGESIZE is known; any other selector fails with EINVAL. */
 long sysconf(int selector);
+/* The page size the kernel reported at start-up. */
+int getpagesize(void);
+/* Any kernel call by its number (sys/syscall.h) with up to six arguments; -1 and errno when the
+   kernel answers -4095 to -1. */
+long syscall(long number, ...);
 
 /* Identities. */
 uid_t getuid(void);
@@ -86,6 +91,10 @@ int fdatasync(int fd);
 int fdatasync2(int fd);
 int ftruncate(int fd, off_t length);
 int isatty(int fd);
+/* The path of the terminal open on fd; ttyname_r returns 0 or an error number (ERANGE when
+   size is too small). */
+char *ttyname(int fd);
+int ttyname_r(int fd, char *buffer, size_t size);
 
 /* Files and directories. */
 int access(const char *path, int mode);

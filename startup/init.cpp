@@ -12,6 +12,7 @@ extern "C" {
 int errno;
 char **environ;
 unsigned long auxv_values[33];
+char *program_invocation_name;
 unsigned page_size;
 int page_shift;
 
@@ -33,6 +34,7 @@ void library_init(unsigned long *initial_stack)
 	page_shift = 31 - __builtin_clz(page_size);
 	create_standard_streams();
 	environ = envp;
+	program_invocation_name = argc ? argv[0] : nullptr;
 
 	// A function pointer call is a blx, so an entry in either instruction set works.
 	auto client_main = reinterpret_cast<int (*)(int, char **, char **)>(auxv_values[AT_ENTRY]);

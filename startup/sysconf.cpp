@@ -10,3 +10,8 @@ extern "C" long sysconf(int selector)
 	errno = EINVAL;
 	return -1;
 }
+
+extern "C" int getpagesize(void)
+{
+	return static_cast<int>(page_size);
+}

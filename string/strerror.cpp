@@ -173,3 +173,31 @@ extern "C" char *strerror(int errnum)
 	while (*first++);
 	return strerror_buffer;
 }
+
+// The POSIX form: the text goes into the caller's buffer, cut to fit and terminated; a number
+// without a text of its own gets "error N" and EINVAL.
+extern "C" int strerror_r(int errnum, char *buf, size_t size)
+{
+	unsigned number = static_cast<unsigned>(errnum);
+	bool known = number < static_cast<unsigned>(sys_nerr) && sys_errlist[number];
+	char unknown[20] = "error ";
+	if (!known) {
+		char digits[11], *first = digits + sizeof digits;
+		*--first = 0;
+		do
+			*--first = static_cast<char>('0' + number % 10);
+		while (number /= 10);
+		char *to = unknown + 6;
+		while ((*to++ = *first++))
+			;
+	}
+	const char *text = known ? sys_errlist[errnum] : unknown;
+	size_t i = 0;
+	for (; text[i] && i + 1 < size; i++)
+		buf[i] = text[i];
+	if (size)
+		buf[i] = 0;
+	if (text[i])
+		return ERANGE;
+	return known ? 0 : EINVAL;
+}

@@ -8,6 +8,7 @@
 #include <sys/time.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #define EMBER_HIDDEN __attribute__((__visibility__("hidden")))
 
@@ -47,6 +48,12 @@ EMBER_HIDDEN unsigned long sys_brk(unsigned long address);
 // The offset counts units of 4096 bytes, whatever the page size.
 EMBER_HIDDEN void *sys_mmap2(void *address, size_t length, int prot, int flags, int fd,
                              unsigned long offset_units);
+
+// The records are the kernel's: 64-bit limits, and a timespec with 64-bit seconds.
+EMBER_HIDDEN int sys_prlimit64(pid_t pid, int resource, const struct rlimit *limit, struct rlimit *old);
+EMBER_HIDDEN int sys_rt_sigtimedwait_time64(const sigset_t *set, siginfo_t *info,
+                                            const struct timespec *timeout, size_t set_size);
+EMBER_HIDDEN ssize_t sys_getrandom(void *buffer, size_t count, unsigned int flags);
 
 EMBER_HIDDEN int sys_reboot(unsigned int magic1, unsigned int magic2, int command, void *argument);
 }

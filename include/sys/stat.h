@@ -127,6 +127,7 @@ int fchmodat(int dirfd, const char *path, mode_t mode, int flags);
 int mkdir(const char *path, mode_t mode);
 int mkdirat(int dirfd, const char *path, mode_t mode);
 int mknod(const char *path, mode_t mode, dev_t device);
+int mkfifo(const char *path, mode_t mode);
 int mknodat(int dirfd, const char *path, mode_t mode, dev_t device);
 mode_t umask(mode_t mask);
 int utimensat(int dirfd, const char *path, const struct timespec times[2], int flags);

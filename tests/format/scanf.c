@@ -275,6 +275,7 @@ static int call_vsscanf(const char *in, const char *fmt, ...)
 	return r;
 }
 
+/* Mixed destinations, through both entries. */
 static void test_vsscanf(void)
 {
 	int a = 0, b = 0;
@@ -283,6 +284,11 @@ static void test_vsscanf(void)
 	CHECK_INT(a, 3);
 	CHECK_STR(s, "x");
 	CHECK_INT(b, 4);
+	CHECK_INT(sscanf_fn("12 abc", "%d %s", &a, s), 2);
+	CHECK_INT(a, 12);
+	CHECK_STR(s, "abc");
+	CHECK_INT(sscanf_fn("  hi", "%s", s), 1);
+	CHECK_STR(s, "hi");
 }
 
 int main(void)
