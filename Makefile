@@ -25,6 +25,9 @@ SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal s
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
+SIZE_IMAGES := $(B)/image.elf
+LINK_IMAGE   = $(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
+               -Wl,-z,noexecstack -Wl,--build-id=none
 
 TEST_SRCS  := $(wildcard tests/*/*.c tests/*/*.cpp)
 TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh)))
@@ -38,6 +41,9 @@ STAMP    := $(ROOT)/lib/.image
 
 .PHONY: all example check bench install clean size
 all: $(STAMP) $(TOOLS) headers
+
+# Each fragment adds its objects, exports and rules before the image's rules read them.
+include zlib/zlib.mk
 
 # --- the image -------------------------------------------------------------------------
 
@@ -66,8 +72,7 @@ $(B)/obj/gen/entries.S.o: $(B)/gen/entries.S
 # Every exported name must be defined with C linkage, or the link fails.
 $(B)/image.elf: $(OBJS) tools/image.ld $(B)/gen/exports.list
 	sed 's/^/-Wl,--require-defined=/' $(B)/gen/exports.list > $(B)/gen/require.rsp
-	$(CXX) $(ARCH) -nostdlib -static -no-pie -Wl,-T,tools/image.ld -Wl,--gc-sections \
-		-Wl,-z,noexecstack -Wl,--build-id=none @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
+	$(LINK_IMAGE) @$(B)/gen/require.rsp -o $@ $(OBJS) -lgcc
 
 # The client link stub holds the exported names and nothing else; the interpreter name carries
 # a hash of their addresses, so a client can only ever start with the build it was linked to.
@@ -103,8 +108,11 @@ $(B)/bin/%: tools/%.in
 	sed -e 's|@ROOT@|../sysroot|' -e 's|@CROSS@|$(CROSS)|' $< > $@
 	chmod +x $@
 
-size: $(B)/image.elf
-	$(SIZE) $<
+# Each image's sections, then the size of the image file the kernel maps.
+size: $(SIZE_IMAGES)
+	$(SIZE) $^
+	@for f in $^; do $(OBJCOPY) --strip-all $$f $$f.bare; \
+	 echo "$$f: image file $$(wc -c < $$f.bare) bytes"; rm -f $$f.bare; done
 
 # --- example, tests, benchmarks ----------------------------------------------------------
 

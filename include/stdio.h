@@ -100,6 +100,8 @@ void perror(const char *text);
 #define RENAME_EXCHANGE  2
 #define RENAME_WHITEOUT  4
 
+/* Removes a file, or an empty directory. */
+int remove(const char *path);
 int rename(const char *from, const char *to);
 int renameat(int from_dirfd, const char *from, int to_dirfd, const char *to);
 int renameat2(int from_dirfd, const char *from, int to_dirfd, const char *to, unsigned int flags);

@@ -33,6 +33,15 @@ void *calloc(size_t count, size_t size);
 /* malloc() whose n bytes are cleared to zero. */
 void *malloc_zeroed(size_t n);
 
+/* Pseudo-terminals: ptsname's result is one buffer that the next call overwrites. */
+int posix_openpt(int flags);
+int grantpt(int fd);
+int unlockpt(int fd);
+char *ptsname(int fd);
+/* The kernel's name for an existing file: in resolved (4096 bytes) or, when that is null,
+   in a new block the caller frees. Needs /proc mounted. */
+char *realpath(const char *path, char *resolved);
+
 /* Integer parsing: 64-bit arithmetic that wraps instead of reporting overflow; errno is never set. */
 int atoi(const char *s);
 long atol(const char *s);
@@ -73,6 +82,18 @@ void srandom(unsigned seed);
 int mkstemp(char *template_);
 int mkostemp(char *template_, int flags);
 char *mkdtemp(char *template_);
+
+/* Sorting and searching arrays of fixed-size elements; qsort is a comb sort (not stable,
+   no allocation). The 48-bit random family: X = (0x5DEECE66D * X + 11) mod 2^48. */
+void qsort(void *base, size_t count, size_t size, int (*compare)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t count, size_t size,
+              int (*compare)(const void *, const void *));
+void srand48(long seed);
+unsigned short *seed48(unsigned short seed[3]);
+long lrand48(void);
+long nrand48(unsigned short state[3]);
+long mrand48(void);
+long jrand48(unsigned short state[3]);
 
 #ifdef __cplusplus
 }

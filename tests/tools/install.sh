@@ -4,7 +4,8 @@ top=$(cd ../.. && pwd)
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 make -s -C "$top" install DESTDIR="$tmp/root" PREFIX=/usr >/dev/null || exit 1
-for f in usr/bin/ember-cc usr/bin/ember-run usr/lib/ember/include/stdio.h \
+for f in usr/bin/ember-cc usr/bin/ember-run usr/lib/ember/include/stdio.h usr/lib/ember/include/zlib.h \
+	usr/lib/ember/include/zconf.h \
 	usr/lib/ember/lib/ember.syms usr/lib/ember/lib/ember.exports usr/lib/ember/lib/ember-interp.o; do
 	[ -e "$tmp/root/$f" ] || { echo "missing $f"; exit 1; }
 done

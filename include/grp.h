@@ -1,0 +1,28 @@
+/* grp.h: the group database, which knows the superuser's group alone. */
+#ifndef _GRP_H
+#define _GRP_H
+
+#include <bits/size_t.h>
+#include <bits/gid_t.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct group {
+	char *gr_name;
+	char *gr_passwd;
+	gid_t gr_gid;
+	char **gr_mem;
+};
+
+/* The record of "root" (id 0) lives in read-only memory and must not be written; any other
+   name or id gives null with errno ENOENT. */
+struct group *getgrnam(const char *name);
+struct group *getgrgid(gid_t gid);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

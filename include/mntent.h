@@ -1,0 +1,48 @@
+/* mntent.h: reading a mount table (a file-system table or the kernel's list of mounts). */
+#ifndef _MNTENT_H
+#define _MNTENT_H
+
+#include <stdio.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define MOUNTED       "/etc/mtab"
+#define _PATH_MOUNTED MOUNTED
+#define _PATH_MNTTAB  "/etc/fstab"
+#define MNTTAB        _PATH_MNTTAB
+
+#define MNTTYPE_IGNORE "ignore"
+#define MNTTYPE_NFS    "nfs"
+#define MNTTYPE_SWAP   "swap"
+#define MNTOPT_DEFAULTS "defaults"
+#define MNTOPT_RO       "ro"
+#define MNTOPT_RW       "rw"
+#define MNTOPT_SUID     "suid"
+#define MNTOPT_NOSUID   "nosuid"
+#define MNTOPT_NOAUTO   "noauto"
+
+/* One line of the table. The strings point into the line buffer; no escapes are decoded. */
+struct mntent {
+	char *mnt_fsname;
+	char *mnt_dir;
+	char *mnt_type;
+	char *mnt_opts;
+	int mnt_freq;
+	int mnt_passno;
+};
+
+FILE *setmntent(const char *filename, const char *type);
+/* The next entry; valid until the next call. Null at the end or at a line of fewer than
+   three fields. */
+struct mntent *getmntent(FILE *stream);
+struct mntent *getmntent_r(FILE *stream, struct mntent *entry, char *buffer, int size);
+/* Closes the stream when there is one; always 1. */
+int endmntent(FILE *stream);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
