@@ -15,10 +15,15 @@ $(B)/programs/%: programs/%.c $(STAMP) $(TOOLS) | headers
 
 # The kernel follows the distribution's current armmp package, so it is asked for every time;
 # the cache makes that cheap once the package has been fetched.
-boot-files: all programs
+$(B)/boot/mkromfs: boot/mkromfs.c $(STAMP) $(TOOLS) | headers
+	@mkdir -p $(@D)
+	$(B)/bin/ember-cc -Os -Wall -Wextra -o $@ $<
+
+boot-files: all programs $(B)/boot/mkromfs
 	@mkdir -p $(B)/boot $(EMBER_CACHE)
 	OBJCOPY=$(OBJCOPY) sh boot/fetch-kernel.sh $(EMBER_CACHE) $(BOOT_MODULES) > $(B)/boot/kernel.dir
-	sh boot/initramfs.sh $(B)/boot/initramfs.cpio $(ROOT) $(B)/programs $$(cat $(B)/boot/kernel.dir) boot/etc
+	sh boot/initramfs.sh $(B)/boot/initramfs.cpio $(ROOT) $(B)/programs $$(cat $(B)/boot/kernel.dir) \
+		"$(B)/bin/ember-run $(B)/boot/mkromfs"
 
 boot: boot-files
 	sh boot/boot.sh

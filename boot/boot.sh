@@ -1,9 +1,11 @@
 #!/bin/sh
 # timeout: 900
-# boot.sh: boots the kernel with the initramfs under qemu-system-arm, shows the console and
-# succeeds only when the console shows that /etc/rc ran to its end without a failure, that
-# init's records read back from the log (dmesg -r -u in /etc/rc) under the user facility, and
-# that the kernel powered down. qemu exits 0 even after a panic, so its status proves nothing.
+# boot.sh: boots the kernel with the initramfs under qemu-system-arm and shows the console. The
+# command line names the RAM disk that the initramfs's /etc/rc fills as the real root, so init
+# switches to it after its work, and the init started there powers off at the end. Succeeds
+# only when the console shows both /etc/rc files run to their end without a failure, init's
+# records read back from the log (dmesg -r -u) under the user facility, the switch, and the
+# kernel powering down. qemu exits 0 even after a panic, so its status proves nothing.
 top=$(cd "$(dirname "$0")/.." && pwd)
 kernel=$(cat "$top/build/boot/kernel.dir" 2>/dev/null)/zImage
 initramfs=$top/build/boot/initramfs.cpio
@@ -17,15 +19,16 @@ command -v qemu-system-arm >/dev/null || { echo "boot: qemu-system-arm is missin
 
 timeout "$limit" qemu-system-arm -M virt -m 256 -nic none -nographic -no-reboot \
 	-kernel "$kernel" -initrd "$initramfs" \
-	-append "console=ttyAMA0 cryptomgr.notests=1 panic=-1 printk.devkmsg=on" \
-	</dev/null 2>&1 | tr -d '\r' | tee "$console"
+	-append "console=ttyAMA0 cryptomgr.notests=1 panic=-1 printk.devkmsg=on root=/dev/ram0 rootfstype=romfs" \
+	</dev/null 2>&1 | sed -u 's/\r$//' | tee "$console"
 status=$?
 
 fail() { echo "boot: FAILED: $*"; exit 1; }
 grep -q 'Kernel panic' "$console" && fail "the kernel panicked"
-grep -q 'init: /etc/rc done: [0-9]* commands, all succeeded' "$console" ||
-	fail "no line saying /etc/rc finished without a failure"
+grep -q 'init: switching to the root /dev/ram0' "$console" || fail "init did not switch root"
+[ "$(grep -c 'init: /etc/rc done: [0-9]* commands, all succeeded' "$console")" = 2 ] ||
+	fail "not both /etc/rc files (initramfs, real root) finished without a failure"
 grep -q '^<14>\[.*\] init: mounted proc on /proc' "$console" ||
 	fail "no record of init read back from the log with priority 14 (user facility, level 6)"
 grep -q 'reboot: Power down' "$console" || fail "the kernel did not power down (timeout ${limit}s?)"
-echo "boot: the initramfs did its work and the machine powered down"
+echo "boot: the initramfs did its work, switched to the real root, and the machine powered down"

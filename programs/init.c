@@ -1,9 +1,10 @@
 /* init: the first process of an initramfs. Mounts the kernel's file systems, loads the modules
    named in /etc/modules, runs the commands of /etc/rc one by one, and then powers the machine
-   off, or hands over to a real root file system when the kernel command line names one. */
+   off, or hands over to a real root file system when the kernel command line names one. Each
+   step is logged to the kernel log, which the console shows. */
 #include <errno.h>
 #include <fcntl.h>
-#include <stdarg.h>
+#include <mntent.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/module.h>
@@ -11,56 +12,51 @@
 #include <sys/reboot.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <syslog.h>
 #include <unistd.h>
 
 #define MAX_WORDS 32
 
-static int kmsg = -1;
+static const char *const kernel_file_systems[][2] = {
+	{ "devtmpfs", "/dev" }, { "proc", "/proc" }, { "sysfs", "/sys" },
+};
 
-/* One line to the kernel log at the given level, or to standard error while there is none. */
-static void say(int level, const char *format, ...)
+/* The initramfs holds no device nodes: the console and the kernel log come with devtmpfs. */
+static void attach_console(void)
 {
-	char line[512];
-	va_list ap;
-	int n = snprintf(line, sizeof line, "<%d>init: ", level);
+	int fd = open("/dev/console", O_RDWR | O_NOCTTY);
 
-	va_start(ap, format);
-	n += vsnprintf(line + n, sizeof line - n - 1, format, ap);
-	va_end(ap);
-	if (n > (int)sizeof line - 2)
-		n = sizeof line - 2;
-	line[n++] = '\n';
-	write(kmsg >= 0 ? kmsg : STDERR_FILENO, line, n);
+	if (fd < 0)
+		return;
+	dup2(fd, STDIN_FILENO);
+	dup2(fd, STDOUT_FILENO);
+	dup2(fd, STDERR_FILENO);
+	if (fd > STDERR_FILENO)
+		close(fd);
 }
 
 static void mount_kernel_file_systems(void)
 {
-	static const char *const table[][2] = {
-		{ "devtmpfs", "/dev" }, { "proc", "/proc" }, { "sysfs", "/sys" },
-	};
+	for (unsigned i = 0; i < sizeof kernel_file_systems / sizeof kernel_file_systems[0]; i++) {
+		const char *type = kernel_file_systems[i][0], *dir = kernel_file_systems[i][1];
+		int error;
 
-	for (unsigned i = 0; i < sizeof table / sizeof table[0]; i++) {
-		const char *type = table[i][0], *dir = table[i][1];
 		mkdir(dir, 0755);
-		if (mount(type, dir, type, MS_NOSUID, NULL) != 0) {
-			say(3, "mount %s on %s: %s", type, dir, strerror(errno));
-			continue;
+		error = mount(type, dir, type, MS_NOSUID, NULL) == 0 ? 0 : errno;
+		if (strcmp(dir, "/dev") == 0) {
+			attach_console();
+			openlog("init", 0, LOG_USER);
 		}
-		if (i == 0) {
-			/* The initramfs holds no device nodes: the console and the log live in devtmpfs. */
-			int fd = open("/dev/console", O_RDWR | O_NOCTTY);
-			if (fd >= 0) {
-				dup2(fd, 0), dup2(fd, 1), dup2(fd, 2);
-				if (fd > 2)
-					close(fd);
-			}
-			kmsg = open("/dev/kmsg", O_WRONLY | O_CLOEXEC);
-		}
-		say(6, "mounted %s on %s", type, dir);
+		if (error == 0)
+			syslog(LOG_INFO, "mounted %s on %s", type, dir);
+		else if (error == EBUSY)
+			syslog(LOG_INFO, "%s already mounted on %s", type, dir);
+		else
+			syslog(LOG_ERR, "mount %s on %s: %s", type, dir, strerror(error));
 	}
 }
 
-/* Splits line into blank-separated words; returns their count. */
+/* Splits line into blank-separated words, ending the list with a null pointer. */
 static int split(char *line, char **word, int max)
 {
 	char *rest;
@@ -73,7 +69,7 @@ static int split(char *line, char **word, int max)
 	return n;
 }
 
-/* Each line: a module file and, after it, its parameters as the kernel takes them. */
+/* Each line of /etc/modules: a module file, then its parameters as the kernel takes them. */
 static void load_modules(void)
 {
 	char line[512];
@@ -85,7 +81,7 @@ static void load_modules(void)
 		char *path = line + strspn(line, " \t"), *parameters;
 		int fd;
 
-		line[strcspn(line, "\n")] = '\0';
+		path[strcspn(path, "\n")] = '\0';
 		if (*path == '\0' || *path == '#')
 			continue;
 		parameters = path + strcspn(path, " \t");
@@ -94,9 +90,9 @@ static void load_modules(void)
 		parameters += strspn(parameters, " \t");
 		fd = open(path, O_RDONLY | O_CLOEXEC);
 		if (fd < 0 || finit_module(fd, parameters, 0) != 0)
-			say(3, "module %s: %s", path, strerror(errno));
+			syslog(LOG_ERR, "module %s: %s", path, strerror(errno));
 		else
-			say(6, "loaded module %s %s", path, parameters);
+			syslog(LOG_INFO, "loaded module %s %s", path, parameters);
 		if (fd >= 0)
 			close(fd);
 	}
@@ -105,22 +101,20 @@ static void load_modules(void)
 
 static void log_mount_table(void)
 {
-	char line[512];
-	FILE *table = fopen("/proc/mounts", "r");
+	FILE *table = setmntent("/proc/mounts", "r");
+	struct mntent *entry;
 
 	if (table == NULL) {
-		say(3, "/proc/mounts: %s", strerror(errno));
+		syslog(LOG_ERR, "/proc/mounts: %s", strerror(errno));
 		return;
 	}
-	while (fgets(line, sizeof line, table) != NULL) {
-		char *word[8];
-		if (split(line, word, 8) >= 4)
-			say(6, "mount: %s on %s type %s (%s)", word[0], word[1], word[2], word[3]);
-	}
-	fclose(table);
+	while ((entry = getmntent(table)) != NULL)
+		syslog(LOG_INFO, "mounted: %s on %s type %s (%s)", entry->mnt_fsname,
+		       entry->mnt_dir, entry->mnt_type, entry->mnt_opts);
+	endmntent(table);
 }
 
-/* Waits for child, reaping any orphan that ends first; returns the child's status word. */
+/* Waits for child; as process 1 init also inherits every orphan, and reaps those meanwhile. */
 static int wait_for(pid_t child)
 {
 	int status;
@@ -130,11 +124,12 @@ static int wait_for(pid_t child)
 		if (pid < 0 && errno != EINTR)
 			return -1;
 		if (pid > 0)
-			say(6, "reaped orphan %d", pid);
+			syslog(LOG_INFO, "reaped orphan %d", (int)pid);
 	}
 	return status;
 }
 
+/* Runs one command of /etc/rc; a word ">" sends its standard output to the file named next. */
 static int run(char **word)
 {
 	const char *output = NULL;
@@ -149,11 +144,10 @@ static int run(char **word)
 		}
 	child = fork();
 	if (child < 0) {
-		say(3, "fork: %s", strerror(errno));
+		syslog(LOG_ERR, "fork: %s", strerror(errno));
 		return -1;
 	}
 	if (child == 0) {
-		char path[256];
 		if (output != NULL) {
 			int fd = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
 			if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) {
@@ -162,6 +156,7 @@ static int run(char **word)
 			}
 			close(fd);
 		}
+		char path[256];
 		snprintf(path, sizeof path, "%s%s", strchr(word[0], '/') ? "" : "/bin/", word[0]);
 		execve(path, word, NULL);
 		fprintf(stderr, "init: %s: %s\n", word[0], strerror(errno));
@@ -169,11 +164,12 @@ static int run(char **word)
 	}
 	status = wait_for(child);
 	if (status < 0)
-		say(3, "%s: lost: %s", word[0], strerror(errno));
+		syslog(LOG_ERR, "%s: %s", word[0], strerror(errno));
 	else if (WIFEXITED(status))
-		say(WEXITSTATUS(status) ? 3 : 6, "%s exited with status %d", word[0], WEXITSTATUS(status));
+		syslog(WEXITSTATUS(status) ? LOG_ERR : LOG_INFO, "%s exited with status %d",
+		       word[0], WEXITSTATUS(status));
 	else
-		say(3, "%s killed by signal %d", word[0], WTERMSIG(status));
+		syslog(LOG_ERR, "%s killed by signal %d", word[0], WTERMSIG(status));
 	return status;
 }
 
@@ -184,7 +180,7 @@ static void run_rc(void)
 	FILE *rc = fopen("/etc/rc", "r");
 
 	if (rc == NULL) {
-		say(6, "no /etc/rc");
+		syslog(LOG_INFO, "no /etc/rc: %s", strerror(errno));
 		return;
 	}
 	while (fgets(line, sizeof line, rc) != NULL) {
@@ -196,9 +192,56 @@ static void run_rc(void)
 	}
 	fclose(rc);
 	if (failed == 0)
-		say(6, "/etc/rc done: %d commands, all succeeded", count);
+		syslog(LOG_INFO, "/etc/rc done: %d commands, all succeeded", count);
 	else
-		say(3, "/etc/rc done: %d of %d commands failed", failed, count);
+		syslog(LOG_ERR, "/etc/rc done: %d of %d commands failed", failed, count);
+}
+
+/* With root=DEVICE (and rootfstype=TYPE, init=PROGRAM) on the kernel command line: mounts
+   DEVICE read-only on /newroot, moves the kernel file systems along, makes it the root and
+   starts its init in this process. Returns only when that fails. */
+static void switch_root(void)
+{
+	char line[1024], *word[MAX_WORDS], target[64], *device = NULL;
+	const char *type = "ext4", *program = "/sbin/init";
+	FILE *cmdline = fopen("/proc/cmdline", "r");
+
+	if (cmdline == NULL)
+		return;
+	if (fgets(line, sizeof line, cmdline) == NULL)
+		line[0] = '\0';
+	fclose(cmdline);
+	split(line, word, MAX_WORDS);
+	for (int i = 0; word[i] != NULL; i++) {
+		if (strncmp(word[i], "root=", 5) == 0)
+			device = word[i] + 5;
+		else if (strncmp(word[i], "rootfstype=", 11) == 0)
+			type = word[i] + 11;
+		else if (strncmp(word[i], "init=", 5) == 0)
+			program = word[i] + 5;
+	}
+	/* The initramfs has /newroot; a real root has none, and its init powers off at the end. */
+	if (device == NULL || access("/newroot", F_OK) != 0)
+		return;
+	if (mount(device, "/newroot", type, MS_RDONLY, NULL) != 0) {
+		syslog(LOG_ERR, "root %s (%s): %s", device, type, strerror(errno));
+		return;
+	}
+	for (unsigned i = 0; i < sizeof kernel_file_systems / sizeof kernel_file_systems[0]; i++) {
+		const char *dir = kernel_file_systems[i][1];
+		snprintf(target, sizeof target, "/newroot%s", dir);
+		if (mount(dir, target, NULL, MS_MOVE, NULL) != 0)
+			umount2(dir, MNT_DETACH);
+	}
+	syslog(LOG_INFO, "switching to the root %s, starting %s", device, program);
+	closelog();
+	if (chdir("/newroot") != 0 || mount(".", "/", NULL, MS_MOVE, NULL) != 0 ||
+	    chroot(".") != 0 || chdir("/") != 0) {
+		syslog(LOG_ERR, "switching root: %s", strerror(errno));
+		return;
+	}
+	execve(program, (char *const[]){ (char *)program, NULL }, NULL);
+	syslog(LOG_ERR, "%s: %s", program, strerror(errno));
 }
 
 int main(void)
@@ -210,9 +253,10 @@ int main(void)
 	while (wait4(-1, NULL, WNOHANG, NULL) > 0)
 		;
 	sync();
-	say(6, "powering off");
+	switch_root();
+	syslog(LOG_INFO, "powering off");
 	reboot(RB_POWER_OFF);
-	say(0, "power-off failed: %s", strerror(errno));
+	syslog(LOG_EMERG, "power-off failed: %s", strerror(errno));
 	for (;;)
 		pause();
 }
