@@ -6,17 +6,21 @@
 #include <sys/klog.h>
 #include <unistd.h>
 
-enum { LOG_READ_ALL = 3, LOG_READ_CLEAR = 4, LOG_CLEAR = 5, LOG_SIZE_BUFFER = 10 };
+/* The kernel's klogctl requests. */
+enum {
+	SYSLOG_ACTION_READ_ALL = 3, SYSLOG_ACTION_READ_CLEAR = 4, SYSLOG_ACTION_CLEAR = 5,
+	SYSLOG_ACTION_SIZE_BUFFER = 10,
+};
 
 int main(int argc, char **argv)
 {
-	int action = LOG_READ_ALL, raw = 0, user_only = 0, size, c;
+	int action = SYSLOG_ACTION_READ_ALL, raw = 0, user_only = 0, size, c;
 	char *log, *line, *rest;
 
 	while ((c = getopt(argc, argv, "cCru")) != -1) {
 		switch (c) {
-		case 'c': action = LOG_READ_CLEAR; break;
-		case 'C': action = LOG_CLEAR; break;
+		case 'c': action = SYSLOG_ACTION_READ_CLEAR; break;
+		case 'C': action = SYSLOG_ACTION_CLEAR; break;
 		case 'r': raw = 1; break;
 		case 'u': user_only = 1; break;
 		default:
@@ -24,14 +28,14 @@ int main(int argc, char **argv)
 			return 2;
 		}
 	}
-	if (action == LOG_CLEAR) {
-		if (klogctl(LOG_CLEAR, NULL, 0) != 0) {
+	if (action == SYSLOG_ACTION_CLEAR) {
+		if (klogctl(SYSLOG_ACTION_CLEAR, NULL, 0) != 0) {
 			perror("dmesg: clear");
 			return 1;
 		}
 		return 0;
 	}
-	size = klogctl(LOG_SIZE_BUFFER, NULL, 0);
+	size = klogctl(SYSLOG_ACTION_SIZE_BUFFER, NULL, 0);
 	log = size > 0 ? malloc(size + 1) : NULL;
 	if (log == NULL || (size = klogctl(action, log, size)) < 0) {
 		perror("dmesg");

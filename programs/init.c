@@ -35,24 +35,33 @@ static void attach_console(void)
 		close(fd);
 }
 
+/* A directory on another device than the root is a mount point already, as after a switch. */
+static int mounted(const char *dir)
+{
+	struct stat here, root;
+
+	return stat(dir, &here) == 0 && stat("/", &root) == 0 && here.st_dev != root.st_dev;
+}
+
 static void mount_kernel_file_systems(void)
 {
 	for (unsigned i = 0; i < sizeof kernel_file_systems / sizeof kernel_file_systems[0]; i++) {
 		const char *type = kernel_file_systems[i][0], *dir = kernel_file_systems[i][1];
-		int error;
+		int error = 0, already = mounted(dir);
 
 		mkdir(dir, 0755);
-		error = mount(type, dir, type, MS_NOSUID, NULL) == 0 ? 0 : errno;
+		if (!already && mount(type, dir, type, MS_NOSUID, NULL) != 0)
+			error = errno;
 		if (strcmp(dir, "/dev") == 0) {
 			attach_console();
 			openlog("init", 0, LOG_USER);
 		}
-		if (error == 0)
-			syslog(LOG_INFO, "mounted %s on %s", type, dir);
-		else if (error == EBUSY)
-			syslog(LOG_INFO, "%s already mounted on %s", type, dir);
-		else
+		if (error != 0)
 			syslog(LOG_ERR, "mount %s on %s: %s", type, dir, strerror(error));
+		else if (already)
+			syslog(LOG_INFO, "%s already mounted", dir);
+		else
+			syslog(LOG_INFO, "mounted %s on %s", type, dir);
 	}
 }
 
