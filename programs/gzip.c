@@ -33,7 +33,10 @@ static int convert(int in, int out, const char *name)
 		fprintf(stderr, "gzip: %s: cannot open a gzip stream\n", name);
 		return -1;
 	}
-	if (decompress) {
+	if (decompress && gzdirect(gz)) {
+		fprintf(stderr, "gzip: %s: not in gzip format\n", name);
+		failed = 1;
+	} else if (decompress) {
 		while (!failed && (got = gzread(gz, buffer, sizeof buffer)) > 0)
 			if (write_all(out, buffer, got) != 0) {
 				perror("gzip: write");
@@ -70,13 +73,6 @@ static int report(const char *name)
 	return -1;
 }
 
-static int is_gzip(int fd)
-{
-	unsigned char magic[2];
-
-	return pread(fd, magic, 2, 0) == 2 && magic[0] == 0x1f && magic[1] == 0x8b;
-}
-
 static int process(const char *name)
 {
 	char target[4096];
@@ -92,9 +88,8 @@ static int process(const char *name)
 		fprintf(stderr, "gzip: %s: %s\n", name, strerror(errno));
 		return 1;
 	}
-	if (!S_ISREG(st.st_mode) || (decompress && !is_gzip(in))) {
-		fprintf(stderr, "gzip: %s: %s\n", name,
-		        S_ISREG(st.st_mode) ? "not in gzip format" : "not a regular file");
+	if (!S_ISREG(st.st_mode)) {
+		fprintf(stderr, "gzip: %s: not a regular file\n", name);
 		close(in);
 		return 1;
 	}

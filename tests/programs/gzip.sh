@@ -52,6 +52,14 @@ echo plain > plain.gz
 run gzip -d plain.gz;   expect 1 ""
 expect_error "not in gzip format"
 absent plain
+: > void.gz
+run gzip -d void.gz;    expect 1 ""
+expect_error "not in gzip format"
+absent void
+echo plain > in
+run gzip -d;            expect 1 ""
+expect_error "standard input: not in gzip format"
+rm in
 run gzip -d orig;       expect 1 ""
 expect_error "does not end in .gz"
 run gzip -d missing.gz; expect 1 ""
