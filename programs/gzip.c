@@ -60,8 +60,8 @@ static int convert(int in, int out, const char *name)
 	/* Closing finishes the stream: it writes the trailer, or compares the check sum read. */
 	error = gzclose(gz);
 	if (!failed && error != Z_OK) {
-		fprintf(stderr, "gzip: %s: %s\n", name,
-		        error == Z_ERRNO ? strerror(errno) : error == Z_BUF_ERROR ? "unexpected end of data" : zError(error));
+		const char *why = error == Z_ERRNO ? strerror(errno) : zError(error);
+		fprintf(stderr, "gzip: %s: %s\n", name, error == Z_BUF_ERROR ? "truncated input" : why);
 		failed = 1;
 	}
 	return failed ? -1 : 0;
@@ -98,8 +98,12 @@ static int process(const char *name)
 		close(in);
 		return status == 0 ? 0 : 1;
 	}
-	snprintf(target, sizeof target, decompress ? "%.*s" : "%.*s.gz",
-	         (int)(decompress ? length - 3 : length), name);
+	if (snprintf(target, sizeof target, decompress ? "%.*s" : "%.*s.gz",
+	             (int)(decompress ? length - 3 : length), name) >= (int)sizeof target) {
+		fprintf(stderr, "gzip: %s: name too long\n", name);
+		close(in);
+		return 1;
+	}
 	out = open(target, O_WRONLY | O_CREAT | O_EXCL, st.st_mode & 07777);
 	if (out < 0) {
 		fprintf(stderr, "gzip: %s: %s\n", target, strerror(errno));

@@ -18,7 +18,7 @@ static int visible(const struct dirent *entry)
 static void show(const char *path, const char *name, const struct stat *st)
 {
 	static const char types[] = "?pc?d?b?-?l?s";
-	unsigned kind = (st->st_mode & S_IFMT) >> 12;
+	unsigned kind;
 	char mode[11], target[256];
 	ssize_t length;
 
@@ -26,6 +26,7 @@ static void show(const char *path, const char *name, const struct stat *st)
 		puts(name);
 		return;
 	}
+	kind = (st->st_mode & S_IFMT) >> 12;
 	mode[0] = kind < sizeof types - 1 ? types[kind] : '?';
 	for (int i = 0; i < 9; i++)
 		mode[1 + i] = st->st_mode & (0400 >> i) ? "rwxrwxrwx"[i] : '-';

@@ -79,6 +79,10 @@ int main(int argc, char **argv)
 		return print_table();
 	if (argc - optind != 2)
 		goto usage;
+	if (options != NULL && strlen(options) >= sizeof data) {
+		fprintf(stderr, "mount: options too long\n");
+		return 2;
+	}
 	if (options != NULL)
 		flags = parse_options(options, data, sizeof data);
 	if (mount(argv[optind], argv[optind + 1], type, flags, data[0] ? data : NULL) != 0) {
