@@ -186,7 +186,7 @@ static void run_rc(void)
 {
 	char line[512], *word[MAX_WORDS];
 	int count = 0, failed = 0;
-	FILE *rc = fopen("/etc/rc", "r");
+	FILE *rc = fopen("/etc/rc", "re");
 
 	if (rc == NULL) {
 		syslog(LOG_INFO, "no /etc/rc: %s", strerror(errno));
