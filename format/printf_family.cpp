@@ -35,6 +35,10 @@ int vasprintf(char **out, const char *format, va_list ap)
 	va_copy(pass, ap);
 	int length = vsnprintf(nullptr, 0, format, pass);
 	va_end(pass);
+	if (length < 0) {
+		*out = nullptr;
+		return -1;
+	}
 
 	*out = static_cast<char *>(malloc(static_cast<size_t>(length) + 1));
 	if (!*out)

@@ -3,22 +3,35 @@
 #include <sys/time.h>
 #include <inttypes.h>
 
+#include "ctype/char_class.h"
+
 namespace {
 
-// Reads seconds and up to places fraction digits; the fraction comes back scaled to
-// units of 10^-places seconds. Further digits are dropped, not rounded.
-const char *read_time(const char *s, time_t &seconds, long &fraction, size_t places)
+// Reads seconds and up to places fraction digits; the fraction comes back scaled to units of
+// 10^-places seconds, in 0 .. 10^places - 1. Further digits are dropped, not rounded. A minus
+// belongs to the whole value, so "-1.5" is -2 seconds plus a positive half.
+const char *read_time(const char *s, time_t &seconds, long &fraction, unsigned places)
 {
+	const unsigned char *p = reinterpret_cast<const unsigned char *>(s);
+	while (ember::char_class(*p) & ember::CT_SPACE)
+		p++;
+	bool negative = *p == '-';
 	char *e;
 	seconds = static_cast<time_t>(strtoumax_len(s, &e, 10, SIZE_MAX));
-	uint32_t f = 0;
+	uint32_t f = 0, unit = 1;
+	for (unsigned k = 0; k < places; k++)
+		unit *= 10;
 	if (*e == '.') {
-		const char *start = e + 1;
-		f = static_cast<uint32_t>(strtoumax_len(start, &e, 10, places));
-		for (size_t k = e - start; k < places; k++)
-			f *= 10;
+		// Digits only: no blanks or sign, so the fraction can never be negative.
+		e++;
+		for (uint32_t scale = unit / 10; scale && static_cast<unsigned>(*e - '0') <= 9; scale /= 10)
+			f += (*e++ - '0') * scale;
 		while (static_cast<unsigned>(*e - '0') <= 9)
 			e++;
+	}
+	if (negative && f) {
+		seconds = static_cast<time_t>(static_cast<uint64_t>(seconds) - 1);
+		f = unit - f;
 	}
 	fraction = static_cast<long>(f);
 	return e;

@@ -1,5 +1,7 @@
 // vsnprintf.cpp: the formatting engine behind every formatted-output function.
 #include <stdio.h>
+#include <errno.h>
+#include <limits.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <string.h>
@@ -25,11 +27,12 @@ struct conversion {
 	int size_class;
 };
 
-// Every character is counted, but stored only while it fits.
+// Every character is counted, but stored only while it fits. The count is 64-bit so that a
+// text longer than INT_MAX (a huge width) is recognised, not wrapped.
 struct output {
 	char *buf;
 	size_t size;
-	size_t count;
+	uint64_t count;
 };
 
 constexpr char lower_digits[] = "0123456789abcdef";
@@ -44,8 +47,9 @@ void put(output &out, char c)
 
 void put_repeat(output &out, char c, size_t times)
 {
-	while (times--)
+	for (; times && out.count < out.size; times--)
 		put(out, c);
+	out.count += times;
 }
 
 unsigned flag_bit(unsigned char c)
@@ -62,26 +66,27 @@ unsigned flag_bit(unsigned char c)
 }
 
 // Writes the digits of value into text, least significant first, and returns their count (0 for
-// 0). 64-bit division is a library call on this processor, so it is used only while the value
-// has bits above 32: bases 8 and 16 take shifts, and the rest of a decimal divides in 32 bits.
+// 0). 64-bit division is a library call on this processor, so bases 8 and 16 take shifts, and a
+// decimal above 32 bits divides by 10^9 (at most twice) and makes the nine digits of each
+// remainder in 32 bits, like the rest.
 unsigned significant_digits(uint64_t value, unsigned base, const char *digit_chars, char *text)
 {
-	unsigned count = 0, shift = base == 16 ? 4 : 3;
-	while (value) {
-		unsigned d;
-		if (base != 10) {
-			d = value & (base - 1);
-			value >>= shift;
-		} else if (value >> 32) {
-			d = value % 10;
-			value /= 10;
-		} else {
-			uint32_t v = static_cast<uint32_t>(value);
-			d = v % 10;
-			value = v / 10;
-		}
-		text[count++] = digit_chars[d];
+	unsigned count = 0;
+	if (base != 10) {
+		unsigned shift = base == 16 ? 4 : 3;
+		for (; value; value >>= shift)
+			text[count++] = digit_chars[value & (base - 1)];
+		return count;
 	}
+	while (value >> 32) {
+		uint64_t high = value / 1000000000u;
+		uint32_t low = static_cast<uint32_t>(value - high * 1000000000u);
+		for (int i = 0; i < 9; i++, low /= 10)
+			text[count++] = static_cast<char>('0' + low % 10);
+		value = high;
+	}
+	for (uint32_t v = static_cast<uint32_t>(value); v; v /= 10)
+		text[count++] = static_cast<char>('0' + v % 10);
 	return count;
 }
 
@@ -118,7 +123,19 @@ void put_integer(output &out, const conversion &conv, uint64_t value, bool negat
 		put_repeat(out, '0', pad);
 
 	// The digits go straight to their places, least significant first.
-	size_t start = out.count, at = start + length;
+	uint64_t start = out.count, at = start + length;
+	if (!group && at <= out.size) {
+		char *place = out.buf + static_cast<size_t>(at);
+		unsigned i = 0;
+		for (; i < significant; i++)
+			*--place = text[i];
+		for (; i < digits; i++)
+			*--place = '0';
+		out.count = at;
+		if (flags & FS_LEFT)
+			put_repeat(out, ' ', pad);
+		return;
+	}
 	unsigned placed = 0, in_group = 0;
 	while (at > start) {
 		char c;
@@ -278,6 +295,11 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 				*static_cast<int *>(target) = static_cast<int>(out.count);
 			continue;
 		}
+		case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+			// No floating-point output, but the argument is taken so that later ones line up.
+			(void)va_arg(ap, double);
+			put(out, c);
+			continue;
 		default:
 			put(out, c);
 			continue;
@@ -307,6 +329,10 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 		buf[out.count] = 0;
 	else if (n)
 		buf[n - 1] = 0;
+	if (out.count > INT_MAX) {
+		errno = EOVERFLOW;
+		return -1;
+	}
 	return static_cast<int>(out.count);
 }
 

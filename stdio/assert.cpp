@@ -5,6 +5,7 @@
 
 extern "C" void assertion_failed(const char *expression, const char *file, unsigned line)
 {
-	printf("Assertion %s failed, file %s, line %u\n", expression, file, line);
+	// stderr is unbuffered: abort flushes nothing, so anything buffered would be lost.
+	fprintf(stderr, "Assertion %s failed, file %s, line %u\n", expression, file, line);
 	abort();
 }

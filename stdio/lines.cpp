@@ -1,6 +1,7 @@
 // lines.cpp: character and line input and output on streams.
 #include <stdio.h>
 #include <string.h>
+#include <limits.h>
 
 extern "C" {
 
@@ -9,11 +10,15 @@ char *fgets(char *destination, int size, FILE *s)
 	if (size == 0)
 		return destination;
 	char *p = destination;
+	bool failed_before = ferror(s);
 	for (; size > 1; size--) {
 		int c = fgetc(s);
 		if (c == EOF) {
 			*p = 0;
-			return nullptr;
+			// A last line without a newline is still a line; a read error gives null, as
+			// C asks, whatever was stored.
+			bool error = ferror(s) && !failed_before;
+			return p == destination || error || !feof(s) ? nullptr : destination;
 		}
 		*p++ = static_cast<char>(c);
 		if (c == '\n')
@@ -41,13 +46,17 @@ int putchar(int c)
 
 int fputs(const char *text, FILE *s)
 {
-	return stream_write(text, strlen(text), s);
+	size_t length = strlen(text);
+	if (stream_write(text, length, s) != length)
+		return EOF;
+	return length < INT_MAX ? static_cast<int>(length) : INT_MAX;
 }
 
 int puts(const char *text)
 {
-	fputs(text, stdout);
-	return stream_write("\n", 1, stdout);
+	if (fputs(text, stdout) == EOF)
+		return EOF;
+	return stream_write("\n", 1, stdout) ? 1 : EOF;
 }
 
 }

@@ -48,31 +48,33 @@ FILE *fdopen(int fd, const char *)
 
 FILE *fopen(const char *path, const char *mode)
 {
-	int access = O_RDONLY, creation = 0, extra = 0;
-	for (const char *m = mode; *m; m++) {
-		switch (*m) {
-		case 'r':
-			access = O_RDONLY;
-			creation = 0;
-			break;
-		case 'w':
-			access = O_WRONLY;
-			creation = O_CREAT | O_TRUNC;
-			break;
-		case 'a':
-			access = O_WRONLY;
-			creation = O_CREAT | O_APPEND;
-			break;
-		case '+':
+	int access, creation;
+	switch (*mode) {
+	case 'r':
+		access = O_RDONLY;
+		creation = 0;
+		break;
+	case 'w':
+		access = O_WRONLY;
+		creation = O_CREAT | O_TRUNC;
+		break;
+	case 'a':
+		access = O_WRONLY;
+		creation = O_CREAT | O_APPEND;
+		break;
+	default:
+		errno = EINVAL;
+		return nullptr;
+	}
+	// Only the first letter chooses the access, so "rw" cannot truncate a file meant to be read.
+	int extra = 0;
+	for (const char *m = mode + 1; *m; m++) {
+		if (*m == '+')
 			access = O_RDWR;
-			break;
-		case 'x':
+		else if (*m == 'x')
 			extra |= O_EXCL;
-			break;
-		case 'e':
+		else if (*m == 'e')
 			extra |= O_CLOEXEC;
-			break;
-		}
 	}
 	int fd = open(path, access | creation | extra, 0666);
 	if (fd < 0)
@@ -85,10 +87,17 @@ FILE *fopen(const char *path, const char *mode)
 	return s;
 }
 
+// Only a failed flush of pending output counts: giving back buffered input fails on every pipe.
 int fclose(FILE *s)
 {
-	fflush(s);
+	bool output = s->pending_count;
+	bool lost = fflush(s) && output;
+	int saved = errno;
 	int result = close(s->descriptor);
+	if (lost) {
+		errno = saved;
+		result = EOF;
+	}
 	s->back_link->forward_link = s->forward_link;
 	s->forward_link->back_link = s->back_link;
 	free(s);

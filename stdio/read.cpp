@@ -33,7 +33,8 @@ size_t stream_read(void *destination, size_t count, FILE *s)
 		unsigned char *into = refill ? s->buffer + STREAM_PUSHBACK_ROOM : d;
 		ssize_t n = read(s->descriptor, into, refill ? s->buffer_size : count);
 		if (n < 0) {
-			if (errno == EINTR || errno == EAGAIN)
+			// An empty non-blocking descriptor (EAGAIN) ends the call rather than spinning.
+			if (errno == EINTR)
 				continue;
 			s->failed = 1;
 			break;
@@ -56,9 +57,15 @@ size_t stream_read(void *destination, size_t count, FILE *s)
 
 size_t fread(void *destination, size_t size, size_t nmemb, FILE *s)
 {
+	size_t count;
 	if (!size)
 		return 0;
-	return stream_read(destination, size * nmemb, s) / size;
+	if (__builtin_mul_overflow(size, nmemb, &count)) {
+		s->failed = 1;
+		errno = EOVERFLOW;
+		return 0;
+	}
+	return stream_read(destination, count, s) / size;
 }
 
 int fgetc(FILE *s)

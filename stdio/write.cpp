@@ -19,8 +19,9 @@ int stream_flush(stream *s)
 			s->pending_count -= n;
 			continue;
 		}
-		if (n < 0 && (errno == EINTR || errno == EAGAIN))
+		if (n < 0 && errno == EINTR)
 			continue;
+		// A descriptor that is full (EAGAIN) ends the flush too: retrying would spin.
 		if (n < 0)
 			s->failed = 1;
 		else
@@ -47,7 +48,7 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 		if (count >= s->buffer_size) {
 			ssize_t written = write(s->descriptor, source, count);
 			if (written < 0) {
-				if (errno == EINTR || errno == EAGAIN)
+				if (errno == EINTR)
 					continue;
 				s->failed = 1;
 				return total;
@@ -101,9 +102,15 @@ size_t stream_write(const void *source, size_t count, FILE *s)
 
 size_t fwrite(const void *source, size_t size, size_t nmemb, FILE *s)
 {
+	size_t count;
 	if (!size)
 		return 0;
-	return stream_write(source, size * nmemb, s) / size;
+	if (__builtin_mul_overflow(size, nmemb, &count)) {
+		s->failed = 1;
+		errno = EOVERFLOW;
+		return 0;
+	}
+	return stream_write(source, count, s) / size;
 }
 
 int fflush(FILE *s)

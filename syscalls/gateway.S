@@ -15,12 +15,29 @@
 syscall_gateway:
 	ldrh r7, [lr, #-1]
 	ldrd r4, r5, [sp, #16]
+@ syscall() joins here with the same frame, r7 and r0-r5 loaded.
+	.global syscall_trap
+	.hidden syscall_trap
+syscall_trap:
 	svc #0
 	cmn r0, #4096
 	it hi
 	blhi syscall_error
 	pop {r4, r5, r7, pc}
 	.size syscall_gateway, . - syscall_gateway
+
+@ The same without the error check, for the few entries whose good results can lie in
+@ -4095..-1 (a tick count, a negated process group): the kernel's value comes back unchanged.
+	.global syscall_gateway_raw
+	.hidden syscall_gateway_raw
+	.type syscall_gateway_raw, %function
+	.thumb_func
+syscall_gateway_raw:
+	ldrh r7, [lr, #-1]
+	ldrd r4, r5, [sp, #16]
+	svc #0
+	pop {r4, r5, r7, pc}
+	.size syscall_gateway_raw, . - syscall_gateway_raw
 
 @ r0 holds -4095..-1 (unsigned, above 0xfffff000): store its negation in errno, return -1.
 @ Any other result, even one negative as a signed value, never comes here.

@@ -6,6 +6,7 @@
 #include <sys/select.h>
 #include <sys/statfs.h>
 #include <sys/time.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -56,6 +57,13 @@ EMBER_HIDDEN int sys_rt_sigtimedwait_time64(const sigset_t *set, siginfo_t *info
 EMBER_HIDDEN ssize_t sys_getrandom(void *buffer, size_t count, unsigned int flags);
 
 EMBER_HIDDEN int sys_reboot(unsigned int magic1, unsigned int magic2, int command, void *argument);
+
+EMBER_HIDDEN int sys_fcntl64(int fd, int command, unsigned long argument);
+// Returns the kernel's value unchanged: an owning process group comes back negated, and
+// groups 1 to 4095 would otherwise read as errors.
+EMBER_HIDDEN int sys_fcntl64_raw(int fd, int command, unsigned long argument);
+EMBER_HIDDEN int sys_setsockopt(int fd, int level, int name, const void *value, socklen_t length);
+EMBER_HIDDEN int sys_getsockopt(int fd, int level, int name, void *value, socklen_t *length);
 }
 
 #endif

@@ -1,6 +1,7 @@
 // select.cpp: select, pselect and ppoll over the kernel's 64-bit time calls.
 #include <sys/select.h>
 #include <poll.h>
+#include <errno.h>
 #include "syscalls/kernel.h"
 
 extern "C" {
@@ -33,6 +34,11 @@ int select(int count, fd_set *readable, fd_set *writable, fd_set *errors, struct
 {
 	struct timespec t;
 	if (timeout) {
+		// Out of range, the microseconds would wrap into another time when multiplied.
+		if (timeout->tv_usec < 0 || timeout->tv_usec > 999999) {
+			errno = EINVAL;
+			return -1;
+		}
 		t.tv_sec = timeout->tv_sec;
 		t.tv_nsec = (long)((unsigned long)timeout->tv_usec * 1000);
 	}

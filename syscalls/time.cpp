@@ -1,6 +1,7 @@
 // time.cpp: the time of day, read and set through the 64-bit real-time clock.
 #include <sys/time.h>
 #include <time.h>
+#include <errno.h>
 #include "syscalls/kernel.h"
 
 extern "C" {
@@ -20,9 +21,14 @@ int gettimeofday(struct timeval *tv, struct timezone *tz)
 	return 0;
 }
 
-// The time zone is set first, and stays set if setting the time then fails.
+// The time zone is set first, and stays set if setting the time then fails. Microseconds out
+// of range are refused before anything is set: multiplied, they would wrap into another time.
 int settimeofday(const struct timeval *tv, const struct timezone *tz)
 {
+	if (tv && (tv->tv_usec < 0 || tv->tv_usec > 999999)) {
+		errno = EINVAL;
+		return -1;
+	}
 	if (tz && sys_settimeofday(nullptr, tz) < 0)
 		return -1;
 	if (!tv)

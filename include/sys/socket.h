@@ -57,8 +57,14 @@ extern "C" {
 #define SO_PEERCRED  17
 #define SO_RCVLOWAT  18
 #define SO_SNDLOWAT  19
-#define SO_RCVTIMEO  20
-#define SO_SNDTIMEO  21
+/* Timeouts as a struct timeval, whose seconds are 64 bits wide: the kernel's newer options.
+   The older ones take two 32-bit longs. */
+#define SO_RCVTIMEO_OLD 20
+#define SO_SNDTIMEO_OLD 21
+#define SO_RCVTIMEO_NEW 66
+#define SO_SNDTIMEO_NEW 67
+#define SO_RCVTIMEO  SO_RCVTIMEO_NEW
+#define SO_SNDTIMEO  SO_SNDTIMEO_NEW
 #define SO_BINDTODEVICE 25
 #define SO_ACCEPTCONN 30
 #define SO_SNDBUFFORCE 32

@@ -1,4 +1,5 @@
 /* printf.c: the formatting engine's conversions, cut and terminate rules, %n and asprintf. */
+#include <errno.h>
 #include <stdio.h>
 #include <stdarg.h>
 #include <stdlib.h>
@@ -13,6 +14,7 @@ static int (*volatile vsnprintf_fn)(char *, size_t, const char *, va_list) = vsn
 static int (*volatile sprintf_fn)(char *, const char *, ...) = sprintf;
 static int (*volatile vsprintf_fn)(char *, const char *, va_list) = vsprintf;
 static int (*volatile asprintf_fn)(char **, const char *, ...) = asprintf;
+static int (*volatile fprintf_fn)(FILE *, const char *, ...) = fprintf;
 
 enum arg_kind { NO_ARG, INT_ARG, LL_ARG, STR_ARG, PTR_ARG, TWO_INTS };
 
@@ -89,8 +91,6 @@ static const struct format_case cases[] = {
 	{"%5c", INT_ARG, 'B', 0, 0, "    B"},
 	{"%-3c|", INT_ARG, 'x', 0, 0, "x  |"},
 	{"<%.0c>", INT_ARG, 'x', 0, 0, "<>"},
-	{"%f %d", INT_ARG, 7, 0, 0, "f 7"},
-	{"%e", NO_ARG, 0, 0, 0, "e"},
 	{"%y", NO_ARG, 0, 0, 0, "y"},
 	{"%%", NO_ARG, 0, 0, 0, "%"},
 	{"%5%", NO_ARG, 0, 0, 0, "%"},
@@ -297,6 +297,15 @@ static void check_count_stores(void)
 	CHECK_STR(buf, "h");
 }
 
+static FILE *tmpfile_for_test(void)
+{
+	char path[64];
+	snprintf(path, sizeof path, "/tmp/ember-printf-%d", getpid());
+	FILE *f = fopen(path, "w+");
+	unlink(path);
+	return f;
+}
+
 static void check_asprintf(void)
 {
 	char *text = (char *)1;
@@ -326,6 +335,48 @@ static void check_asprintf(void)
 	}
 }
 
+/* The floating conversions print only their letter, but take their double, so the
+   arguments after them are the right ones. */
+static void check_floating(void)
+{
+	char buf[64];
+	CHECK_INT(snprintf_fn(buf, sizeof buf, "%f %s", 3.25, "name"), 6);
+	CHECK_STR(buf, "f name");
+	CHECK_INT(snprintf_fn(buf, sizeof buf, "%d%e%d%E%d%g%d%G%d%a%d%A%d%F%d%Lf%s",
+	                      1, 1.0, 2, 2.0, 3, 3.0, 4, 4.0, 5, 5.0, 6, 6.0, 7, 7.0, 8,
+	                      (long double)8.0, "!"), 17);
+	CHECK_STR(buf, "1e2E3g4G5a6A7F8f!");
+	/* Flags, width and precision are dropped; a '*' still takes its int. */
+	CHECK_INT(snprintf_fn(buf, sizeof buf, "%-+#010.3f|%*.*e|%lld", -1.0, 5, 2, 0.5, -9LL), 6);
+	CHECK_STR(buf, "f|e|-9");
+}
+
+/* A text longer than INT_MAX cannot be counted in an int: -1 and EOVERFLOW. */
+static void check_overflow(void)
+{
+	char buf[16], *text = (char *)1;
+	errno = 0;
+	CHECK_INT(snprintf_fn(NULL, 0, "%2147483647d", 1), INT_MAX);
+	CHECK_INT(errno, 0);
+	CHECK_INT(snprintf_fn(NULL, 0, "%2147483647d%d", 1, 2), -1);
+	CHECK_INT(errno, EOVERFLOW);
+	/* Three widths plus two bytes wrap a 32-bit count to exactly INT_MAX. */
+	errno = 0;
+	CHECK_INT(cut(buf, sizeof buf, 8, "ab%2147483647d%2147483647d%2147483647d", 1, 2, 3), -1);
+	CHECK_INT(errno, EOVERFLOW);
+	CHECK_STR(buf, "ab     ");
+	errno = 0;
+	CHECK_INT(asprintf_fn(&text, "%2147483647d%2147483647d", 1, 2), -1);
+	CHECK(text == NULL);
+	CHECK_INT(errno, EOVERFLOW);
+	errno = 0;
+	FILE *f = tmpfile_for_test();
+	CHECK_INT(fprintf_fn(f, "%2147483647d%s", 1, "x"), -1);
+	CHECK_INT(errno, EOVERFLOW);
+	CHECK_INT(ftello(f), 0);
+	fclose(f);
+}
+
 int main(void)
 {
 	check_cases();
@@ -333,5 +384,7 @@ int main(void)
 	check_unlimited();
 	check_count_stores();
 	check_asprintf();
+	check_floating();
+	check_overflow();
 	return check_done();
 }

@@ -1,6 +1,8 @@
-/* strto.c: text-to-integer parsing (signs, bases, prefixes, wrapping, limits, end positions)
-   and seconds with a fraction read into the time records. */
+/* strto.c: text-to-integer parsing: the wrapping, length-limited routine under the scanner and
+   atoi, the standard functions with C's range, end and base rules, and seconds with a fraction
+   read into the time records. */
 #include <stdlib.h>
+#include <limits.h>
 #include <inttypes.h>
 #include <time.h>
 #include <sys/time.h>
@@ -71,25 +73,6 @@ static void test_strto(void)
 		CHECK_INT(strtoumax_len(s, &e, base, (size_t)-1), v);
 		CHECK_INT(e - s, cases[i].end);
 		CHECK_INT(strtoimax_len(s, NULL, base, (size_t)-1), (long long)v);
-		e = NULL;
-		CHECK_INT(strtol(s, &e, base), (long)(unsigned long)v);
-		CHECK_INT(e - s, cases[i].end);
-		e = NULL;
-		CHECK_INT(strtoul(s, &e, base), (unsigned long)v);
-		CHECK_INT(e - s, cases[i].end);
-		e = NULL;
-		CHECK(strtoll(s, &e, base) == (long long)v);
-		CHECK_INT(e - s, cases[i].end);
-		e = NULL;
-		CHECK(strtoull(s, &e, base) == v);
-		CHECK_INT(e - s, cases[i].end);
-		e = NULL;
-		CHECK(strtoimax(s, &e, base) == (intmax_t)v);
-		CHECK_INT(e - s, cases[i].end);
-		e = NULL;
-		CHECK(strtoumax(s, &e, base) == v);
-		CHECK_INT(e - s, cases[i].end);
-		CHECK(strtoul(s, NULL, base) == (unsigned long)v);
 		if (base == 10) {
 			CHECK_INT(atoi(s), (int)(unsigned)v);
 			CHECK_INT(atol(s), (long)(unsigned long)v);
@@ -98,18 +81,118 @@ static void test_strto(void)
 	}
 
 	/* Narrow results are the low 32 bits. */
-	CHECK_INT(strtol("4294967296", NULL, 10), 0);
 	CHECK_INT(atoi("4294967296"), 0);
-	CHECK_INT(strtol("2147483648", NULL, 10), -2147483647 - 1);
-	CHECK(strtoul("-1", NULL, 10) == 4294967295UL);
-	CHECK(strtoull("-1", NULL, 10) == 18446744073709551615ULL);
+	CHECK_INT(atol("2147483648"), -2147483647 - 1);
 	CHECK_INT(atoi("  -17 apples"), -17);
 
-	/* Overflow is never an error. */
+	/* Overflow is never an error here. */
 	errno = 1234;
-	strtol("99999999999999999999", NULL, 10);
-	strtoull("99999999999999999999", NULL, 10);
-	strtol("", NULL, 10);
+	strtoumax_len("99999999999999999999", NULL, 10, (size_t)-1);
+	atoi("99999999999999999999");
+	strtoumax_len("5", NULL, 99, (size_t)-1);
+	CHECK_INT(errno, 1234);
+}
+
+#define R ERANGE
+#define V EINVAL
+
+/* The standard functions: per row the end offset and, for each width, the result and errno. */
+static const struct {
+	const char *s;
+	int base, end;
+	long l; int l_err;
+	unsigned long ul; int ul_err;
+	long long ll; int ll_err;
+	unsigned long long ull; int ull_err;
+} standard[] = {
+	{ "  -42xyz", 10, 5, -42, 0, -42UL, 0, -42, 0, -42ULL, 0 },
+	{ "0x1A", 0, 4, 26, 0, 26, 0, 26, 0, 26, 0 },
+	{ "0X1a", 16, 4, 26, 0, 26, 0, 26, 0, 26, 0 },
+	{ "012", 0, 3, 10, 0, 10, 0, 10, 0, 10, 0 },
+	{ "08", 0, 1, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "z", 36, 1, 35, 0, 35, 0, 35, 0, 35, 0 },
+	{ "-1", 10, 2, -1, 0, ULONG_MAX, 0, -1, 0, ULLONG_MAX, 0 },
+	/* No digit: the end is the start of the text, whatever came before. */
+	{ "-", 10, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "+", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "  ", 10, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ " - 5", 10, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "abc", 10, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "", 10, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+	/* A bare "0x" is the number 0, ending after the '0'. */
+	{ "0x", 16, 1, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "0x", 0, 1, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ " -0xg", 0, 3, 0, 0, 0, 0, 0, 0, 0, 0 },
+	{ "0x1A", 10, 1, 0, 0, 0, 0, 0, 0, 0, 0 },
+	/* Out of range: the nearest limit and ERANGE, with the end after every digit. */
+	{ "2147483647", 10, 10, LONG_MAX, 0, 2147483647, 0, 2147483647, 0, 2147483647, 0 },
+	{ "2147483648", 10, 10, LONG_MAX, R, 2147483648UL, 0, 2147483648LL, 0, 2147483648ULL, 0 },
+	{ "-2147483648", 10, 11, LONG_MIN, 0, 2147483648UL, 0, -2147483648LL, 0, -2147483648ULL, 0 },
+	{ "-2147483649", 10, 11, LONG_MIN, R, 2147483647UL, 0, -2147483649LL, 0, -2147483649ULL, 0 },
+	{ "4294967295", 10, 10, LONG_MAX, R, ULONG_MAX, 0, 4294967295LL, 0, 4294967295ULL, 0 },
+	{ "4294967296", 10, 10, LONG_MAX, R, ULONG_MAX, R, 4294967296LL, 0, 4294967296ULL, 0 },
+	{ "-4294967296", 10, 11, LONG_MIN, R, ULONG_MAX, R, -4294967296LL, 0, -4294967296ULL, 0 },
+	{ "9223372036854775808", 10, 19, LONG_MAX, R, ULONG_MAX, R, LLONG_MAX, R,
+	  9223372036854775808ULL, 0 },
+	{ "-9223372036854775808", 10, 20, LONG_MIN, R, ULONG_MAX, R, LLONG_MIN, 0,
+	  9223372036854775808ULL, 0 },
+	{ "-9223372036854775809", 10, 20, LONG_MIN, R, ULONG_MAX, R, LLONG_MIN, R,
+	  9223372036854775807ULL, 0 },
+	{ "18446744073709551615", 10, 20, LONG_MAX, R, ULONG_MAX, R, LLONG_MAX, R, ULLONG_MAX, 0 },
+	{ "18446744073709551616", 10, 20, LONG_MAX, R, ULONG_MAX, R, LLONG_MAX, R, ULLONG_MAX, R },
+	{ "-18446744073709551616", 10, 21, LONG_MIN, R, ULONG_MAX, R, LLONG_MIN, R, ULLONG_MAX, R },
+	{ "99999999999999999999x", 10, 20, LONG_MAX, R, ULONG_MAX, R, LLONG_MAX, R, ULLONG_MAX, R },
+	{ "0x10000000000000000", 0, 19, LONG_MAX, R, ULONG_MAX, R, LLONG_MAX, R, ULLONG_MAX, R },
+	{ "-ffffffff", 16, 9, LONG_MIN, R, 1, 0, -4294967295LL, 0, -4294967295ULL, 0 },
+	/* A base other than 0 or 2 to 36 reads nothing. */
+	{ "5", 1, 0, 0, V, 0, V, 0, V, 0, V },
+	{ "5", 37, 0, 0, V, 0, V, 0, V, 0, V },
+	{ " 5", -3, 0, 0, V, 0, V, 0, V, 0, V },
+	{ "11", 2, 2, 3, 0, 3, 0, 3, 0, 3, 0 },
+	{ "zz", 35, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+};
+
+static void test_standard(void)
+{
+	for (size_t i = 0; i < COUNT(standard); i++) {
+		const char *s = standard[i].s;
+		int base = standard[i].base, failures = check_failures;
+		char *e;
+
+		e = NULL, errno = 0;
+		CHECK_INT(strtol(s, &e, base), standard[i].l);
+		CHECK_INT(errno, standard[i].l_err);
+		CHECK_INT(e - s, standard[i].end);
+		e = NULL, errno = 0;
+		CHECK(strtoul(s, &e, base) == standard[i].ul);
+		CHECK_INT(errno, standard[i].ul_err);
+		CHECK_INT(e - s, standard[i].end);
+		e = NULL, errno = 0;
+		CHECK(strtoll(s, &e, base) == standard[i].ll);
+		CHECK_INT(errno, standard[i].ll_err);
+		CHECK_INT(e - s, standard[i].end);
+		e = NULL, errno = 0;
+		CHECK(strtoimax(s, &e, base) == standard[i].ll);
+		CHECK_INT(errno, standard[i].ll_err);
+		CHECK_INT(e - s, standard[i].end);
+		e = NULL, errno = 0;
+		CHECK(strtoull(s, &e, base) == standard[i].ull);
+		CHECK_INT(errno, standard[i].ull_err);
+		CHECK_INT(e - s, standard[i].end);
+		e = NULL, errno = 0;
+		CHECK(strtoumax(s, &e, base) == standard[i].ull);
+		CHECK_INT(errno, standard[i].ull_err);
+		CHECK_INT(e - s, standard[i].end);
+		CHECK(strtoul(s, NULL, base) == standard[i].ul);
+		if (check_failures != failures) {
+			check_put("    in the case of \"");
+			check_put(s);
+			check_put("\"\n");
+		}
+	}
+	/* A successful call leaves errno alone. */
+	errno = 1234;
+	strtol("12", NULL, 10);
 	CHECK_INT(errno, 1234);
 }
 
@@ -155,7 +238,17 @@ static void test_time(void)
 		{ "0.000001", 0, 1000, 1, 8, 8 },
 		{ "0.0000001", 0, 100, 0, 9, 9 },
 		{ "  12.03s", 12, 30000000, 30000, 7, 7 },
-		{ "-1.5", -1, 500000000, 500000, 4, 4 },
+		/* A minus belongs to the whole value; the fraction stays in range. */
+		{ "-1.5", -2, 500000000, 500000, 4, 4 },
+		{ "-0.5", -1, 500000000, 500000, 4, 4 },
+		{ " -2.0000015", -3, 999998500, 999999, 11, 11 },
+		{ "-3", -3, 0, 0, 2, 2 },
+		{ "-3.0", -3, 0, 0, 4, 4 },
+		{ "-.25", -1, 750000000, 750000, 4, 4 },
+		/* The fraction is digits only. */
+		{ "1.-5", 1, 0, 0, 2, 2 },
+		{ "1. 5", 1, 0, 0, 2, 2 },
+		{ "1.+5", 1, 0, 0, 2, 2 },
 		{ "8589934592.999", 8589934592LL, 999000000, 999000, 14, 14 },
 		{ "7x", 7, 0, 0, 1, 1 },
 		{ "x", 0, 0, 0, 0, 0 },
@@ -178,6 +271,7 @@ static void test_time(void)
 int main(void)
 {
 	test_strto();
+	test_standard();
 	test_limits();
 	test_time();
 	return check_done();

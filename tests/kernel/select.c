@@ -45,6 +45,18 @@ static void selecting(void)
 	CHECK_INT(tv.tv_sec, 1);
 	CHECK_INT(tv.tv_usec, 250000);
 
+	/* Microseconds out of range are refused, and the timeout is left as it was. */
+	tv.tv_sec = 0;
+	tv.tv_usec = 1000000;
+	errno = 0;
+	CHECK_INT(select(0, 0, 0, 0, &tv), -1);
+	CHECK_INT(errno, EINVAL);
+	CHECK_INT(tv.tv_usec, 1000000);
+	tv.tv_usec = -1;
+	errno = 0;
+	CHECK_INT(select(0, 0, 0, 0, &tv), -1);
+	CHECK_INT(errno, EINVAL);
+
 	/* No timeout: waits until ready. */
 	FD_ZERO(&readable);
 	FD_SET(fds[0], &readable);

@@ -55,9 +55,17 @@ static void setting(void)
 	/* Nothing to set. */
 	CHECK_INT(settimeofday(0, 0), 0);
 
-	/* Refused by the kernel's range check before it looks at privileges: 2000000
-	   microseconds become 2e9 nanoseconds. */
+	/* Microseconds out of range are refused before anything is set or checked: 4294968
+	   would wrap to 704 nanoseconds when multiplied by 1000 in 32 bits. */
 	struct timeval tv = {0, 2000000};
+	errno = 0;
+	CHECK_INT(settimeofday(&tv, (const struct timezone *)1), -1);
+	CHECK_INT(errno, EINVAL);
+	tv.tv_usec = 4294968;
+	errno = 0;
+	CHECK_INT(settimeofday(&tv, 0), -1);
+	CHECK_INT(errno, EINVAL);
+	tv.tv_usec = 2000000;
 	errno = 0;
 	CHECK_INT(settimeofday(&tv, 0), -1);
 	CHECK_INT(errno, EINVAL);
@@ -67,6 +75,7 @@ static void setting(void)
 	CHECK_INT(errno, EINVAL);
 
 	/* An unreadable time zone fails before the time is touched. */
+	tv.tv_usec = 0;
 	errno = 0;
 	CHECK_INT(settimeofday(&tv, (const struct timezone *)1), -1);
 	CHECK_INT(errno, EFAULT);

@@ -11,6 +11,7 @@
 #include <sys/select.h>
 #include <sys/statfs.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <time.h>
 
 static void step(int n)
@@ -64,5 +65,12 @@ int main(int argc, char **argv)
 	pselect(0, &none, 0, 0, &ts, &set);
 	ppoll(0, 0, &ts, &set);
 	step(9);
+	/* Microseconds out of range never reach the kernel. */
+	struct timeval bad[2] = {{0, 4294968}, {0, 0}};
+	utimes("trace-probe", bad);
+	futimesat(AT_FDCWD, "trace-probe", bad);
+	settimeofday(bad, 0);
+	select(0, 0, 0, 0, bad);
+	step(10);
 	return 0;
 }

@@ -8,7 +8,7 @@ $EMBER_RUN -strace "$bin" 2>"$tmp/trace" >/dev/null </dev/null || { echo "client
 fail=0
 # The trace lines from step n to step n + 1.
 section() {
-	sed -n "/ close(-100$1) /,/ close(-100$(($1 + 1))) /p" "$tmp/trace"
+	sed -n "/ close(-$((1000 + $1))) /,/ close(-$((1001 + $1))) /p" "$tmp/trace"
 }
 expect() {
 	section "$1" | grep -q -e "$2" || { echo "step $1: no line matching: $2"; fail=1; }
@@ -50,6 +50,8 @@ expect 8 'syscall 407\|clock_nanosleep_time64('
 expect 8 'syscall 413\|pselect6_time64('
 expect 8 'syscall 414\|ppoll_time64('
 count 8 'nanosleep(\|select(\|poll(' 0
+# Microseconds out of range are refused before any kernel call.
+count 9 '^[0-9]* [a-z_0-9]*(' 2
 
 # The nice entry passes on what the kernel answered.
 $EMBER_RUN -strace "$bin" nice 2>"$tmp/nice" >/dev/null </dev/null

@@ -77,6 +77,24 @@ int main(void)
 	before = time(0);
 	CHECK_INT(futimesat(dir, "file", 0), 0);
 	check_now(path, before);
+
+	/* Microseconds outside 0..999999 are refused and change nothing: multiplied by 1000 in
+	   32 bits, 4294968 would have set 704 nanoseconds. */
+	static const long bad_usec[] = {1000000, -1, 4294968, -2147483647 - 1};
+	CHECK_INT(utimes(path, tv), 0);
+	for (unsigned i = 0; i < sizeof bad_usec / sizeof bad_usec[0]; i++) {
+		struct timeval bad[2] = {{5, 0}, {6, 0}};
+		bad[i % 2].tv_usec = bad_usec[i];
+		errno = 0;
+		CHECK_INT(utimes(path, bad), -1);
+		CHECK_INT(errno, EINVAL);
+		errno = 0;
+		CHECK_INT(futimesat(dir, "file", bad), -1);
+		CHECK_INT(errno, EINVAL);
+	}
+	times_of(path, &a, &m);
+	CHECK_INT(a.tv_sec, 1000000000);
+	CHECK_INT(m.tv_nsec, 654321000);
 	close(dir);
 
 	errno = 0;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # fopen_modes.sh BINARY: each mode text of the table opens with exactly the listed flags
-# (open adds O_LARGEFILE) and, when it creates, the permission bits 0666.
+# (open adds O_LARGEFILE) and, when it creates, the permission bits 0666. The access comes
+# from the first letter; a mode that starts with anything else opens nothing (EINVAL).
 bin=$1
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -11,6 +12,15 @@ while read -r mode flags; do
 	[ "$mode" = '""' ] && mode=
 	n=$((n + 1))
 	file=$tmp/file$n
+	if [ "$flags" = EINVAL ]; then
+		echo keep > "$file"
+		$EMBER_RUN -strace -D "$tmp/trace" "$bin" "$mode" "$file" refused </dev/null || {
+			echo "FAIL '$mode': not refused with EINVAL"; failures=$((failures + 1)); }
+		if grep -q "open(\"$file\"" "$tmp/trace" || [ "$(cat "$file")" != keep ]; then
+			echo "FAIL '$mode': opened the file"; failures=$((failures + 1))
+		fi
+		continue
+	fi
 	case $flags in *O_EXCL*) ;; *) : > "$file" ;; esac
 	$EMBER_RUN -strace -D "$tmp/trace" "$bin" "$mode" "$file" </dev/null || {
 		echo "FAIL '$mode': client failed"; failures=$((failures + 1)); continue; }
@@ -28,14 +38,22 @@ while read -r mode flags; do
 done <<'TABLE'
 r	O_RDONLY
 rb	O_RDONLY
-""	O_RDONLY
+""	EINVAL
 r+	O_RDWR
+rb+	O_RDWR
 w	O_WRONLY|O_CREAT|O_TRUNC
 w+	O_RDWR|O_CREAT|O_TRUNC
-+w	O_WRONLY|O_CREAT|O_TRUNC
-rw	O_WRONLY|O_CREAT|O_TRUNC
-w+r	O_RDONLY
++w	EINVAL
++	EINVAL
+b	EINVAL
+xw	EINVAL
+R	EINVAL
+rw	O_RDONLY
+ra	O_RDONLY
+wr	O_WRONLY|O_CREAT|O_TRUNC
+w+r	O_RDWR|O_CREAT|O_TRUNC
 a	O_WRONLY|O_CREAT|O_APPEND
+aw	O_WRONLY|O_CREAT|O_APPEND
 a+	O_RDWR|O_CREAT|O_APPEND
 re	O_RDONLY|O_CLOEXEC
 wex	O_WRONLY|O_CREAT|O_TRUNC|O_EXCL|O_CLOEXEC

@@ -103,7 +103,8 @@ int main(int argc, char **argv)
 		stdout->buffer_mode = mode_line;
 		assert_in_t_c(0);
 	} else if (!strcmp(name, "assert_full")) {
-		assert(argc < 0);
+		printf("pending");
+		assert_in_t_c(argc < 0);
 	} else {
 		check_put("unknown case\n");
 		_exit(2);

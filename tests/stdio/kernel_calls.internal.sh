@@ -71,17 +71,29 @@ case=print_exit
 $EMBER_RUN "$bin" print_exit | cat > "$tmp/out"
 [ "$(cat "$tmp/out")" = abc ] || fail "got '$(cat "$tmp/out")'"
 
-# run_abort CASE WANT: the case ends by SIGABRT with exactly WANT on its stdout, a file.
+# run_abort CASE OUT ERR: the case ends by SIGABRT with exactly OUT on its stdout and ERR on
+# its stderr, both files, in one kernel write (stderr is unbuffered). The emulator's own
+# report of the signal follows on stderr.
 run_abort() {
 	case=$1
-	$EMBER_RUN "$bin" "$case" >"$tmp/out" </dev/null
+	$EMBER_RUN -strace -D "$tmp/trace" "$bin" "$case" >"$tmp/out" 2>"$tmp/err" </dev/null
 	status=$?
 	[ $status -eq 134 ] || fail "exit status $status, want 134 (SIGABRT)"
 	printf "$2" > "$tmp/want"
-	cmp -s "$tmp/out" "$tmp/want" || fail "got '$(cat "$tmp/out")'"
+	cmp -s "$tmp/out" "$tmp/want" || fail "stdout: got '$(cat "$tmp/out")'"
+	printf "$3" > "$tmp/want"
+	length=$(wc -c < "$tmp/want")
+	head -c "$length" "$tmp/err" | cmp -s - "$tmp/want" || fail "stderr: got '$(cat "$tmp/err")'"
+	if [ "$length" -gt 0 ]; then
+		expect_calls write 2 "2,0x[0-9a-f]+,$length = $length"
+	else
+		expect_calls write 2
+	fi
+	expect_calls write 1
 }
-run_abort print_abort ''
-run_abort assert_line 'Assertion x > 0 failed, file t.c, line 12\n'
-run_abort assert_full ''
+run_abort print_abort '' ''
+# A failed assertion is seen whatever standard output is.
+run_abort assert_line '' 'Assertion x > 0 failed, file t.c, line 12\n'
+run_abort assert_full '' 'Assertion x > 0 failed, file t.c, line 12\n'
 
 [ $failures -eq 0 ]

@@ -194,7 +194,8 @@ static void writing_and_flushing(void)
 	CHECK(ferror(bad));
 	CHECK(!ferror(good));
 	CHECK_INT(bad->pending_count, 2);
-	CHECK_INT(fclose(bad), 0);
+	// Its two pending bytes can never be written, and closing says so.
+	CHECK_INT(fclose(bad), EOF);
 	CHECK_INT(fflush(NULL), 0);
 	fclose(good);
 
@@ -240,7 +241,7 @@ static void writing_and_flushing(void)
 	CHECK(!feof(f) && !ferror(f));
 	CHECK_INT(fgetc(f), 'f');
 
-	// fclose reports the close alone.
+	// With no output pending, fclose reports the close.
 	close(fileno(f));
 	errno = 0;
 	CHECK_INT(fclose(f), -1);

@@ -48,7 +48,9 @@ static const struct {
 	const char *first;   /* stored by the first call; NULL result when it starts with '!' */
 	const char *second;  /* stored by the second call, same convention */
 } fgets_cases[] = {
-	{"ab\ncd", 10, "ab\n", "!cd"},
+	{"ab\ncd", 10, "ab\n", "cd"},
+	{"x", 10, "x", "!"},
+	{"xy", 2, "x", "y"},
 	{"abcde\n", 3, "ab", "cd"},
 	{"abcde\n", 7, "abcde\n", "!"},
 	{"ab\n", 1, "", ""},
@@ -81,11 +83,53 @@ static void check_fgets(void)
 	CHECK_STR(line, "xyz");
 	CHECK(fgets(line, 4, f) == line);
 	CHECK_STR(line, "ab\n");
-	CHECK(fgets(line, 4, f) == NULL);
+	/* The last line has no newline: it still comes back, and only then does the end show. */
+	CHECK(fgets(line, 4, f) == line);
 	CHECK_STR(line, "cd");
 	CHECK(feof(f));
+	CHECK(fgets(line, 4, f) == NULL);
+	CHECK_STR(line, "");
 	CHECK(!ferror(f));
 	fclose(f);
+
+	/* The usual loop sees every line of a file that does not end in a newline. */
+	put_file("one\ntwo\nthree");
+	f = fopen(path, "r");
+	char all[32] = "", *end = all;
+	int lines = 0;
+	while (fgets(end, 8, f)) {
+		end += strlen(end);
+		lines++;
+	}
+	CHECK_INT(lines, 3);
+	CHECK_STR(all, "one\ntwo\nthree");
+	fclose(f);
+}
+
+/* fputs and puts answer EOF when the stream could not take the whole text. */
+static void check_refused_text(void)
+{
+	static char text[20001];
+	memset(text, 't', sizeof text - 1);
+	FILE *f = fopen("/dev/full", "w"), *out = stdout;
+	CHECK(f != NULL);
+	if (!f)
+		return;
+	/* A text of a whole buffer goes straight to the descriptor, which refuses it. */
+	CHECK_INT(fputs(text, f), EOF);
+	CHECK(ferror(f));
+	CHECK_INT(errno, ENOSPC);
+	/* A full buffer that cannot be flushed takes nothing more. */
+	clearerr(f);
+	text[16384] = 0;
+	CHECK_INT(fwrite(text, 1, 16383, f), 16383);
+	CHECK_INT(fputs("u", f), 1);
+	CHECK_INT(fputs("v", f), EOF);
+	stdout = f;
+	CHECK_INT(puts("w"), EOF);
+	CHECK_INT(puts(""), EOF);
+	stdout = out;
+	CHECK_INT(fclose(f), EOF);
 }
 
 static void check_characters(void)
@@ -160,6 +204,7 @@ int main(void)
 	snprintf(path, sizeof path, "/tmp/ember-stdio-%d-f", getpid());
 	check_fgets();
 	check_characters();
+	check_refused_text();
 	check_formatted();
 	unlink(path);
 	return check_done();
