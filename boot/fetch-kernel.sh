@@ -7,6 +7,12 @@ cache=$1; shift
 abi=$(apt-cache depends linux-image-armmp:armhf 2>/dev/null |
 	sed -n 's/.*Depends: linux-image-\(.*-armmp\):armhf.*/\1/p' | head -n 1)
 if [ -z "$abi" ]; then
+	dir=$(ls -d "$cache"/kernel-*-armmp 2>/dev/null | sort -V | tail -n 1)
+	if [ -n "$dir" ] && [ -f "$dir/zImage" ]; then
+		echo "fetch-kernel: apt-cache names no armmp kernel; using the cached $dir" >&2
+		echo "$dir"
+		exit 0
+	fi
 	echo "fetch-kernel: apt-cache names no linux-image-*-armmp for armhf" >&2
 	echo "fetch-kernel: run 'dpkg --add-architecture armhf && apt-get update' (tools/setup.sh does)" >&2
 	exit 1
@@ -39,4 +45,7 @@ for m do
 done
 rm -rf "$dir"
 mv "$work/keep" "$dir"
+for old in "$cache"/kernel-*-armmp; do
+	[ "$old" = "$dir" ] || rm -rf "$old"
+done
 echo "$dir"
