@@ -129,7 +129,7 @@ static int wait_for(pid_t child)
 	int status;
 	pid_t pid;
 
-	while ((pid = wait4(-1, &status, 0, NULL)) != child) {
+	while ((pid = waitpid(-1, &status, 0)) != child) {
 		if (pid < 0 && errno != EINTR)
 			return -1;
 		if (pid > 0)
@@ -165,9 +165,7 @@ static int run(char **word)
 			}
 			close(fd);
 		}
-		char path[256];
-		snprintf(path, sizeof path, "%s%s", strchr(word[0], '/') ? "" : "/bin/", word[0]);
-		execve(path, word, NULL);
+		execvp(word[0], word);
 		fprintf(stderr, "init: %s: %s\n", word[0], strerror(errno));
 		_exit(127);
 	}
@@ -249,7 +247,7 @@ static void switch_root(void)
 		syslog(LOG_ERR, "switching root: %s", strerror(errno));
 		return;
 	}
-	execve(program, (char *const[]){ (char *)program, NULL }, NULL);
+	execv(program, (char *const[]){ (char *)program, NULL });
 	syslog(LOG_ERR, "%s: %s", program, strerror(errno));
 }
 
@@ -259,7 +257,7 @@ int main(void)
 	load_modules();
 	log_mount_table();
 	run_rc();
-	while (wait4(-1, NULL, WNOHANG, NULL) > 0)
+	while (waitpid(-1, NULL, WNOHANG) > 0)
 		;
 	sync();
 	switch_root();
