@@ -240,8 +240,8 @@ static void switch_root(void)
 		if (mount(dir, target, NULL, MS_MOVE, NULL) != 0)
 			umount2(dir, MNT_DETACH);
 	}
+	/* The log descriptor stays open (and logs failures) until execv closes it: close-on-exec. */
 	syslog(LOG_INFO, "switching to the root %s, starting %s", device, program);
-	closelog();
 	if (chdir("/newroot") != 0 || mount(".", "/", NULL, MS_MOVE, NULL) != 0 ||
 	    chroot(".") != 0 || chdir("/") != 0) {
 		syslog(LOG_ERR, "switching root: %s", strerror(errno));
