@@ -34,7 +34,6 @@ TEST_UNITS := $(sort $(basename $(TEST_SRCS)) $(basename $(wildcard tests/*/*.sh
 RUN_UNITS  := $(if $(T),$(filter $(addsuffix %,$(T)),$(TEST_UNITS)),$(TEST_UNITS))
 TEST_BINS  := $(patsubst %,$(B)/%,$(filter $(basename $(TEST_SRCS)),$(RUN_UNITS)))
 TEST_FLAGS := -O2 -fno-builtin -Wall -Wextra -Wno-unused-function
-BENCH_BINS := $(patsubst bench/%.c,$(B)/bench/%,$(wildcard bench/*.c))
 
 TOOLS    := $(B)/bin/ember-cc $(B)/bin/ember-run
 STAMP    := $(ROOT)/lib/.image
@@ -136,12 +135,7 @@ check: all
 	@$(MAKE) --no-print-directory -k $(TEST_BINS) || true
 	@sh tools/run-tests.sh $(RUN_UNITS)
 
-$(B)/bench/%: bench/%.c $(STAMP) $(TOOLS) | headers
-	@mkdir -p $(@D)
-	$(B)/bin/ember-cc -O2 -Wall -o $@ $<
-
-bench: all $(BENCH_BINS)
-	@for b in $(BENCH_BINS); do echo "== $$b"; $(B)/bin/ember-run $$b || exit 1; done
+include bench/bench.mk
 
 # --- installation ------------------------------------------------------------------------
 

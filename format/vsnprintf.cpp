@@ -66,26 +66,27 @@ unsigned flag_bit(unsigned char c)
 }
 
 // Writes the digits of value into text, least significant first, and returns their count (0 for
-// 0). 64-bit division is a library call on this processor, so it is used only while the value
-// has bits above 32: bases 8 and 16 take shifts, and the rest of a decimal divides in 32 bits.
+// 0). 64-bit division is a library call on this processor, so bases 8 and 16 take shifts, and a
+// decimal above 32 bits divides by 10^9 (at most twice) and makes the nine digits of each
+// remainder in 32 bits, like the rest.
 unsigned significant_digits(uint64_t value, unsigned base, const char *digit_chars, char *text)
 {
-	unsigned count = 0, shift = base == 16 ? 4 : 3;
-	while (value) {
-		unsigned d;
-		if (base != 10) {
-			d = value & (base - 1);
-			value >>= shift;
-		} else if (value >> 32) {
-			d = value % 10;
-			value /= 10;
-		} else {
-			uint32_t v = static_cast<uint32_t>(value);
-			d = v % 10;
-			value = v / 10;
-		}
-		text[count++] = digit_chars[d];
+	unsigned count = 0;
+	if (base != 10) {
+		unsigned shift = base == 16 ? 4 : 3;
+		for (; value; value >>= shift)
+			text[count++] = digit_chars[value & (base - 1)];
+		return count;
 	}
+	while (value >> 32) {
+		uint64_t high = value / 1000000000u;
+		uint32_t low = static_cast<uint32_t>(value - high * 1000000000u);
+		for (int i = 0; i < 9; i++, low /= 10)
+			text[count++] = static_cast<char>('0' + low % 10);
+		value = high;
+	}
+	for (uint32_t v = static_cast<uint32_t>(value); v; v /= 10)
+		text[count++] = static_cast<char>('0' + v % 10);
 	return count;
 }
 
@@ -123,6 +124,18 @@ void put_integer(output &out, const conversion &conv, uint64_t value, bool negat
 
 	// The digits go straight to their places, least significant first.
 	uint64_t start = out.count, at = start + length;
+	if (!group && at <= out.size) {
+		char *place = out.buf + static_cast<size_t>(at);
+		unsigned i = 0;
+		for (; i < significant; i++)
+			*--place = text[i];
+		for (; i < digits; i++)
+			*--place = '0';
+		out.count = at;
+		if (flags & FS_LEFT)
+			put_repeat(out, ' ', pad);
+		return;
+	}
 	unsigned placed = 0, in_group = 0;
 	while (at > start) {
 		char c;

@@ -30,6 +30,14 @@ constexpr size_t too_large = 0x80000000u;
 
 static_assert(offsetof(mem_block, free_next) == header_size, "free links follow the header");
 
+// The part of the newest mapping that has never been handed out. The kernel zeroed it, and
+// since then the allocator has written there only the record of the free block that starts
+// at fresh_from: its six words. So a block carved at fresh_from that ends by fresh_end is
+// zero except for its free links, and a zero-filled allocation need not write the rest.
+// Blocks never start inside (fresh_from, fresh_end): carving moves fresh_from past what it
+// hands out, and unmapping anything in the range empties it.
+uintptr_t fresh_from, fresh_end;
+
 // Both lists are empty when the sentinel points to itself, so the allocator needs no set-up.
 constinit mem_block block_list_head = {
 	MB_HEAD, 0, &block_list_head, &block_list_head, &block_list_head, &block_list_head,
@@ -89,8 +97,9 @@ void unlink_free(mem_block *b)
 	b->free_next->free_prev = b->free_prev;
 }
 
-// Spares of less than the smallest block stay inside the block handed out.
-void *carve_block(mem_block *b, size_t r)
+// Spares of less than the smallest block stay inside the block handed out. Returns whether
+// the block comes from the fresh part of the newest mapping.
+bool carve_block(mem_block *b, size_t r)
 {
 	if (b->span >= r + min_span) {
 		mem_block *rest = block_at(address(b) + r);
@@ -102,7 +111,11 @@ void *carve_block(mem_block *b, size_t r)
 	}
 	unlink_free(b);
 	b->kind = MB_USED;
-	return reinterpret_cast<char *>(b) + header_size;
+	uintptr_t end = address(b) + b->span;
+	bool fresh = address(b) == fresh_from && end <= fresh_end;
+	if (end > fresh_from && address(b) < fresh_end)
+		fresh_from = end < fresh_end ? end : fresh_end;
+	return fresh;
 }
 
 mem_block *coalesce_block(mem_block *b)
@@ -124,11 +137,30 @@ mem_block *coalesce_block(mem_block *b)
 	return b;
 }
 
+// A new mapping for a request of r bytes, linked in as a free block (and merged with a free
+// neighbour it touches); it becomes the fresh part.
+mem_block *map_block(size_t r)
+{
+	size_t length = (r + mapping_unit - 1) & ~(mapping_unit - 1);
+	void *m = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, 0, 0);
+	if (m == MAP_FAILED) {
+		errno = ENOMEM;
+		return nullptr;
+	}
+	mem_block *b = static_cast<mem_block *>(m);
+	fresh_from = address(b);
+	fresh_end = address(b) + length;
+	b->kind = MB_FREE;
+	b->span = length;
+	mem_block *at = block_list_head.addr_prev;
+	while (at != &block_list_head && address(at) >= address(b))
+		at = at->addr_prev;
+	link_addr_after(b, at);
+	return coalesce_block(b);
 }
 
-extern "C" {
-
-void *malloc(size_t n)
+// malloc, and with zero set also zero-filled: only what the kernel has not zeroed is written.
+void *allocate(size_t n, bool zero)
 {
 	if (n == 0)
 		return nullptr;
@@ -137,25 +169,32 @@ void *malloc(size_t n)
 		return nullptr;
 	}
 	size_t r = block_size(n);
-	for (mem_block *b = block_list_head.free_next; b != &block_list_head; b = b->free_next)
-		if (b->span >= r)
-			return carve_block(b, r);
-
-	size_t length = (r + mapping_unit - 1) & ~(mapping_unit - 1);
-	void *m = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, 0, 0);
-	if (m == MAP_FAILED) {
-		errno = ENOMEM;
-		return nullptr;
+	mem_block *b = block_list_head.free_next;
+	while (b != &block_list_head && b->span < r)
+		b = b->free_next;
+	if (b == &block_list_head) {
+		b = map_block(r);
+		if (!b)
+			return nullptr;
 	}
-	mem_block *b = static_cast<mem_block *>(m);
-	b->kind = MB_FREE;
-	b->span = length;
-	mem_block *at = block_list_head.addr_prev;
-	while (at != &block_list_head && address(at) >= address(b))
-		at = at->addr_prev;
-	link_addr_after(b, at);
-	return carve_block(coalesce_block(b), r);
+	bool fresh = carve_block(b, r);
+	void *p = reinterpret_cast<char *>(b) + header_size;
+	if (zero && fresh && n >= 8)
+		b->free_next = b->free_prev = nullptr;
+	else if (zero)
+		memset(p, 0, n);
+	return p;
 }
+
+}
+
+extern "C" {
+
+void *malloc(size_t n)
+{
+	return allocate(n, false);
+}
+
 
 void free(void *p)
 {
@@ -189,6 +228,9 @@ void free(void *p)
 		unlink_addr(b);
 		unlink_free(b);
 	}
+	uintptr_t gone = address(b) + low;
+	if (gone < fresh_end && gone + pages > fresh_from)
+		fresh_from = fresh_end = 0;
 	munmap(reinterpret_cast<char *>(b) + low, pages);
 }
 
@@ -220,10 +262,7 @@ void *realloc(void *p, size_t n)
 
 void *malloc_zeroed(size_t n)
 {
-	void *p = malloc(n);
-	if (p)
-		memset(p, 0, n);
-	return p;
+	return allocate(n, true);
 }
 
 void *calloc(size_t count, size_t size)

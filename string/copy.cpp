@@ -1,11 +1,25 @@
 // copy.cpp: copying and appending strings, plain and bounded.
 #include <string.h>
+#include <stdint.h>
+#include "string/word.h"
+
+using namespace ember;
 
 extern "C" {
 
+// Source words without a terminator are copied whole: read aligned (safe as in strlen), stored
+// wherever the destination is. As in memcpy, a destination less than a word above the source
+// keeps to single bytes, which is what makes the words the same as the byte loop's.
 char *strcpy(char *dst, const char *src)
 {
 	char *d = dst;
+	if (reinterpret_cast<uintptr_t>(d) - reinterpret_cast<uintptr_t>(src) >= 4) {
+		for (; !is_aligned(src); d++, src++)
+			if (!(*d = *src))
+				return dst;
+		for (word x; !zero_bytes(x = load_aligned(src)); d += 4, src += 4)
+			store(d, x);
+	}
 	while ((*d++ = *src++))
 		;
 	return dst;

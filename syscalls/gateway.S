@@ -15,6 +15,10 @@
 syscall_gateway:
 	ldrh r7, [lr, #-1]
 	ldrd r4, r5, [sp, #16]
+@ syscall() joins here with the same frame, r7 and r0-r5 loaded.
+	.global syscall_trap
+	.hidden syscall_trap
+syscall_trap:
 	svc #0
 	cmn r0, #4096
 	it hi

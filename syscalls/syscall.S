@@ -17,11 +17,7 @@ syscall:
 	mov r2, r3
 	ldr r3, [sp, #16]
 	ldrd r4, r5, [sp, #20]
-	svc #0
-	cmn r0, #4096
-	it hi
-	blhi syscall_error
-	pop {r4, r5, r7, pc}
+	b syscall_trap
 	.size syscall, . - syscall
 
 	.section .note.GNU-stack, "", %progbits

@@ -1,6 +1,6 @@
-/* raw_results: times and fcntl(F_GETOWN) return what the kernel answered, even a value in
-   -4095..-1, and leave errno alone; fcntl's other commands still report errors as usual. The
-   sibling script compares the printed answers with the kernel call trace. */
+/* raw_results: times returns what the kernel answered, even a value in -4095..-1, and leaves
+   errno alone; fcntl(F_GETOWN) tells an owning process group (a negative answer) from an
+   error. The sibling script compares the printed tick count with the kernel call trace. */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -25,11 +25,16 @@ int main(void)
 	CHECK_INT(fcntl(p[0], F_SETOWN, -group), 0);
 	int owner = fcntl(p[0], F_GETOWN);
 	CHECK_INT(owner, -group);
-	CHECK_INT(fcntl(-1, F_GETOWN), -EBADF);
+	CHECK_INT(fcntl(p[1], F_GETOWN), 0);
+	CHECK_INT(fcntl(p[1], F_SETOWN, getpid()), 0);
+	CHECK_INT(fcntl(p[1], F_GETOWN), getpid());
 	CHECK_INT(errno, 1234);
+	CHECK_INT(fcntl(-1, F_GETOWN), -1);
+	CHECK_INT(errno, EBADF);
+	errno = 1234;
 	CHECK_INT(fcntl(-1, F_GETFL), -1);
 	CHECK_INT(errno, EBADF);
 
-	printf("times=%ld\nowner=%d\n", (long)ticks, owner);
+	printf("times=%ld\n", (long)ticks);
 	return check_done();
 }

@@ -1,5 +1,5 @@
-# raw_results.sh BINARY: the answers of times and fcntl(F_GETOWN) that the client printed are
-# the kernel's, as the call trace shows them.
+# raw_results.sh BINARY: the tick count that the client printed is the kernel's answer to
+# times, as the call trace shows it.
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 $EMBER_RUN -strace -D "$tmp/trace" "$1" >"$tmp/out" </dev/null || { echo "client failed"; exit 1; }
@@ -11,6 +11,5 @@ same() {
 	[ -n "$want" ] && [ "$got" = "$want" ] || { echo "$1: printed '$got', kernel answered '$want'"; fail=1; }
 }
 same times 'times\(0,'
-same owner 'fcntl64\([0-9]+,F_GETOWN\)'
 [ $fail = 0 ] || cat "$tmp/trace"
 exit $fail

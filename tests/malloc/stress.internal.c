@@ -1,5 +1,6 @@
-/* stress.internal.c: many blocks of mixed sizes allocated, filled, resized and released in a
-   fixed pseudo-random order, checking every pattern and the allocator's lists on the way. */
+/* stress.internal.c: many blocks of mixed sizes allocated (half of them zero-filled), filled,
+   resized and released in a fixed pseudo-random order, checking every pattern, every zero
+   fill and the allocator's lists on the way. */
 #include <stdint.h>
 #include <stdlib.h>
 #include "check.h"
@@ -75,7 +76,7 @@ static int free_regions_trimmed(void)
 
 int main(void)
 {
-	int failed_allocations = 0, misaligned = 0, damaged = 0, broken = 0;
+	int failed_allocations = 0, misaligned = 0, damaged = 0, broken = 0, unzeroed = 0, zeroed = 0;
 	list_head();
 
 	for (int round = 1; round <= ROUNDS && !broken; round++) {
@@ -83,13 +84,17 @@ int main(void)
 		unsigned op = next_random() % 8;
 		if (!slots[i].p) {
 			size_t n = random_size();
-			slots[i].p = malloc(n);
+			int zero = next_random() & 1;
+			slots[i].p = zero ? calloc(n, 1) : malloc(n);
 			slots[i].n = n;
 			slots[i].seed = next_random();
 			if (!slots[i].p) {
 				failed_allocations++;
 				continue;
 			}
+			for (size_t k = 0; zero && k < n; k++)
+				unzeroed += slots[i].p[k] != 0;
+			zeroed += zero;
 			misaligned += (uintptr_t)slots[i].p % 16 != 0;
 			fill(slots[i].p, n, slots[i].seed);
 		} else if (op < 3) {
@@ -126,6 +131,8 @@ int main(void)
 	CHECK_INT(failed_allocations, 0);
 	CHECK_INT(misaligned, 0);
 	CHECK_INT(damaged, 0);
+	CHECK_INT(unzeroed, 0);
+	CHECK(zeroed > 1000);
 
 	for (unsigned j = 0; j < SLOTS; j++) {
 		if (slots[j].p)

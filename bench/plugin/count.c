@@ -1,0 +1,81 @@
+/* count.c: emulator plugin that counts a client's guest instructions and kernel calls, in
+ * total and up to the first instruction of its main.
+ * Arguments: main=HEX (address of main; the Thumb bit is ignored), out=FILE (else stderr).
+ * It writes one line: "before-insns before-calls total-insns total-calls". */
+#include <inttypes.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <qemu-plugin.h>
+
+QEMU_PLUGIN_EXPORT int qemu_plugin_version = QEMU_PLUGIN_VERSION;
+
+static uint64_t insns, calls;
+static uint64_t main_insns, main_calls;
+static int main_seen;
+static uint64_t main_addr = UINT64_MAX;
+static const char *out_path;
+
+/* Runs before main's first instruction is counted, so the figure excludes main itself. */
+static void at_main(unsigned int vcpu, void *data)
+{
+	(void)vcpu;
+	(void)data;
+	if (!main_seen) {
+		main_seen = 1;
+		main_insns = insns;
+		main_calls = calls;
+	}
+}
+
+static void on_translate(qemu_plugin_id_t id, struct qemu_plugin_tb *tb)
+{
+	(void)id;
+	size_t n = qemu_plugin_tb_n_insns(tb);
+	for (size_t i = 0; i < n; i++) {
+		struct qemu_plugin_insn *insn = qemu_plugin_tb_get_insn(tb, i);
+		if (!main_seen && (qemu_plugin_insn_vaddr(insn) & ~(uint64_t)1) == main_addr)
+			qemu_plugin_register_vcpu_insn_exec_cb(insn, at_main, QEMU_PLUGIN_CB_NO_REGS, NULL);
+		qemu_plugin_register_vcpu_insn_exec_inline(insn, QEMU_PLUGIN_INLINE_ADD_U64, &insns, 1);
+	}
+}
+
+static void on_syscall(qemu_plugin_id_t id, unsigned int vcpu, int64_t num, uint64_t a1,
+                       uint64_t a2, uint64_t a3, uint64_t a4, uint64_t a5, uint64_t a6,
+                       uint64_t a7, uint64_t a8)
+{
+	(void)id; (void)vcpu; (void)num; (void)a1; (void)a2; (void)a3;
+	(void)a4; (void)a5; (void)a6; (void)a7; (void)a8;
+	calls++;
+}
+
+static void at_exit(qemu_plugin_id_t id, void *data)
+{
+	(void)id;
+	(void)data;
+	FILE *f = out_path ? fopen(out_path, "w") : stderr;
+	if (!f)
+		return;
+	if (!main_seen)
+		main_insns = insns, main_calls = calls;
+	fprintf(f, "%" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n",
+	        main_insns, main_calls, insns, calls);
+	if (f != stderr)
+		fclose(f);
+}
+
+QEMU_PLUGIN_EXPORT int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_t *info,
+                                           int argc, char **argv)
+{
+	(void)info;
+	for (int i = 0; i < argc; i++) {
+		if (!strncmp(argv[i], "main=", 5))
+			main_addr = strtoull(argv[i] + 5, NULL, 16) & ~(uint64_t)1;
+		else if (!strncmp(argv[i], "out=", 4))
+			out_path = argv[i] + 4;
+	}
+	qemu_plugin_register_vcpu_tb_trans_cb(id, on_translate);
+	qemu_plugin_register_vcpu_syscall_cb(id, on_syscall);
+	qemu_plugin_register_atexit_cb(id, at_exit, NULL);
+	return 0;
+}

@@ -1,0 +1,135 @@
+#!/bin/sh
+# run.sh: builds every benchmark program against ember and each peer C library installed here,
+# runs each under the emulator with the counting plugin and prints one table. It never fails:
+# what cannot be built or measured is left out with a note.
+# Environment: EMBER_CACHE (download cache), CROSS (tool prefix), BENCH (programs to run).
+top=$(pwd)
+cross=${CROSS:-arm-linux-gnueabihf-}
+cache=${EMBER_CACHE:-$HOME/.cache/ember}
+out=$top/build/bench
+mkdir -p "$out/work"
+notes=
+
+note() { notes="$notes
+- $*"; }
+
+# --- the counting plugin, built against the header of the installed emulator's own version ---
+plugin=$out/count.so
+version=$(dpkg-query -W -f='${source:Version}' qemu-user 2>/dev/null)
+header_dir=$cache/qemu-plugin-$(echo "$version" | tr ':' '_')
+if [ ! -f "$header_dir/qemu-plugin.h" ] && [ -n "$version" ]; then
+	echo "bench: fetching the emulator's plugin header (qemu $version source) into $cache"
+	src=$cache/qemu-src.tmp
+	rm -rf "$src"
+	mkdir -p "$src" "$header_dir"
+	(cd "$src" && apt-get source --download-only -qq "qemu=$version" >/dev/null 2>&1)
+	tarball=$(ls "$src"/qemu_*.orig.tar.* 2>/dev/null | head -1)
+	[ -n "$tarball" ] && tar -xf "$tarball" -C "$src" --wildcards '*/include/qemu/qemu-plugin.h' 2>/dev/null &&
+		cp "$src"/*/include/qemu/qemu-plugin.h "$header_dir/"
+	# Only the header is kept.
+	rm -rf "$src"
+fi
+if [ ! -f "$header_dir/qemu-plugin.h" ]; then
+	echo "bench: no qemu-plugin.h for qemu ${version:-(not installed)}: cannot count; nothing measured"
+	exit 0
+fi
+if [ ! -f "$plugin" ] || [ bench/plugin/count.c -nt "$plugin" ]; then
+	${HOSTCC:-cc} -O2 -shared -fPIC -Wall -I "$header_dir" -o "$plugin" bench/plugin/count.c || {
+		echo "bench: the counting plugin does not build; nothing measured"; exit 0; }
+fi
+
+# --- the libraries ---
+musl_cc=${cross%-gnueabihf-}-musleabihf-gcc
+diet=/usr/lib/${cross%-}/diet/lib-arm
+libs=ember
+[ -x "$(command -v "${cross}gcc")" ] && libs="$libs glibc"
+[ -x "$(command -v "$musl_cc")" ] && libs="$libs musl" || note "musl: not installed (musl-dev:armhf)"
+[ -f "$diet/libc.a" ] && libs="$libs dietlibc" || note "dietlibc: not installed (dietlibc-dev:armhf)"
+
+build() { # lib source output
+	case $1 in
+	ember) build/bin/ember-cc -O2 -o "$3" "$2" ;;
+	glibc) "${cross}gcc" -O2 -static -o "$3" "$2" ;;
+	musl) "$musl_cc" -O2 -static -o "$3" "$2" ;;
+	dietlibc) "${cross}gcc" -O2 -static -nostdlib -nostdinc -isystem /usr/include/diet \
+		-isystem "$("${cross}gcc" -print-file-name=include)" -o "$3" \
+		"$diet/start.o" "$2" -Wl,--start-group "$diet/libc.a" -lgcc -Wl,--end-group ;;
+	esac
+}
+
+# Address of main's first instruction: an ember client's entry point is its main.
+main_of() { # lib binary
+	if [ "$1" = ember ]; then
+		"${cross}readelf" -h "$2" | awk '/Entry point/ { sub(/^0x/, "", $4); print $4 }'
+	else
+		"${cross}nm" "$2" | awk '$3 == "main" { print $1 }'
+	fi
+}
+
+# The same small environment for every client, so that start-up walks the same strings.
+run() { # lib binary plugin-args
+	if [ "$1" = ember ]; then
+		env -i PATH=/usr/bin:/bin qemu-arm -L "$top/build/sysroot" -plugin "$plugin,$3" "$2"
+	else
+		env -i PATH=/usr/bin:/bin qemu-arm -plugin "$plugin,$3" "$2"
+	fi
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+image=$(ls build/sysroot/lib/ember-[0-9a-f]* 2>/dev/null | head -1)
+image_size=$(stat -c %s "$image")
+programs=${BENCH:-startup printf malloc snprintf qsort string stdio env}
+
+table=$out/table.md
+{
+	echo "| program | library | client B | image B | calls before main | calls | instructions before main | x ember | instructions | x ember | checksum |"
+	echo "|---|---|--:|--:|--:|--:|--:|--:|--:|--:|---|"
+} > "$table"
+
+for p in $programs; do
+	ember_total= ember_before= ember_sum=
+	for lib in $libs; do
+		bin=$out/$p.$lib
+		if ! build "$lib" "bench/programs/$p.c" "$bin" 2>"$bin.err"; then
+			if [ "$lib" = ember ]; then
+				note "$p: does not build against ember yet ($(grep -m1 -o "undefined reference to .*\|implicit declaration of function [^ ]*" "$bin.err" | head -1)); skipped"
+				break
+			fi
+			note "$p: does not build against $lib; left out"
+			continue
+		fi
+		"${cross}strip" -o "$bin.stripped" "$bin"
+		size=$(stat -c %s "$bin.stripped")
+		[ "$lib" = ember ] && img=$image_size || img=-
+		m=$(main_of "$lib" "$bin")
+		rm -f "$bin.count"
+		(cd "$out/work" && run "$lib" "$bin" "main=$m,out=$bin.count") >"$bin.out" 2>"$bin.err" </dev/null
+		status=$?
+		if [ ! -s "$bin.count" ]; then
+			note "$p: no counts from $lib (exit status $status)"
+			continue
+		fi
+		read before_insns before_calls insns calls < "$bin.count"
+		sum=$(grep '^checksum' "$bin.out" | tail -1 | cut -d' ' -f2-)
+		[ "$status" = 0 ] || note "$p: $lib exited with status $status"
+		if [ "$lib" = ember ]; then
+			ember_total=$insns ember_before=$before_insns ember_sum=$sum mark=
+		elif [ "$sum" = "$ember_sum" ]; then
+			mark=
+		else
+			mark=" (differs)"
+			note "$p: $lib's checksum differs from ember's"
+		fi
+		printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$p" "$lib" "$size" "$img" \
+			"$before_calls" "$calls" "$before_insns" "$(ratio "$before_insns" "$ember_before")" \
+			"$insns" "$(ratio "$insns" "$ember_total")" "${sum:--}$mark" >> "$table"
+	done
+done
+
+cat "$table"
+echo
+echo "Sizes in bytes: client stripped; image is the shared ember image the client runs with (static peers carry theirs inside the client)."
+echo "Counts from the emulator's counting plugin: instructions and kernel calls up to main's first instruction, and in total; each x ember is that library's count over ember's."
+[ -n "$notes" ] && echo "Notes:$notes"
+exit 0
