@@ -91,7 +91,14 @@ static char *join(char *buf, const char *a, const char *b, const char *c, const 
 
 int main(int argc, char **argv)
 {
-	(void)argc;
+	/* For err.sh's trace: one message of each kind, each to go out in one write. */
+	if (argc > 1) {
+		errno = ENOENT;
+		warn("traced %d", 1);
+		warnx("traced %s", "two");
+		psignal(SIGINT, "traced");
+		return 0;
+	}
 	const char *slash = strrchr(argv[0], '/');
 	const char *name = slash ? slash + 1 : argv[0];
 	CHECK(program_invocation_name == argv[0]);
