@@ -57,7 +57,7 @@ int main(void)
 		CHECK_INT(getrlimit(RLIMIT_FSIZE, &now), 0);
 		CHECK(now.rlim_cur == fsize.rlim_cur);
 	} else {
-		check_put("skip: the file-size limit is not infinite here\n");
+		check_put("SKIP: the file-size limit is not infinite here\n");
 	}
 
 	int page = getpagesize();

@@ -74,7 +74,7 @@ int main(void)
 
 	int master = posix_openpt(O_RDWR | O_NOCTTY);
 	if (master < 0) {
-		check_put("skip: this machine has no pseudo-terminal master at /dev/ptmx\n");
+		check_put("SKIP: this machine has no pseudo-terminal master at /dev/ptmx\n");
 		return check_done();
 	}
 	grantpt(master);

@@ -33,7 +33,7 @@ int main(void)
 	int fd = open(scratch_path("sparse"), O_RDWR | O_CREAT | O_TRUNC, 0600);
 	off_t big = (off_t)LONG_MAX + 100;
 	if (ftruncate(fd, big) != 0) {
-		check_put("skip: the scratch file system holds no file past 2 GiB\n");
+		check_put("SKIP: the scratch file system holds no file past 2 GiB\n");
 	} else {
 		FILE *s = fdopen(fd, "r");
 		CHECK_INT(fseek(s, LONG_MAX - 5, SEEK_SET), 0);

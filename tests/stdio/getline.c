@@ -96,7 +96,7 @@ int main(void)
 	   then fails with EIO once the slave is closed. The part read is not a line. */
 	int master = posix_openpt(O_RDWR | O_NOCTTY);
 	if (master < 0) {
-		check_put("skip: no pseudo-terminal master at /dev/ptmx for the read error\n");
+		check_put("SKIP: no pseudo-terminal master at /dev/ptmx for the read error\n");
 	} else {
 		grantpt(master);
 		unlockpt(master);
