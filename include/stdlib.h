@@ -5,6 +5,10 @@
 #include <bits/null.h>
 #include <bits/size_t.h>
 #include <bits/wchar_t.h>
+/* Programs written for other systems find alloca here, outside the strict standard modes. */
+#ifndef __STRICT_ANSI__
+#include <alloca.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -94,6 +98,10 @@ long lrand48(void);
 long nrand48(unsigned short state[3]);
 long mrand48(void);
 long jrand48(unsigned short state[3]);
+
+/* Runs the command with "/bin/sh -c"; returns the wait status, or -1 with errno when no
+   child could be made or the wait failed. */
+int system(const char *command);
 
 #ifdef __cplusplus
 }

@@ -28,6 +28,8 @@ extern "C" {
 
 #define _SC_PAGESIZE  1
 #define _SC_PAGE_SIZE _SC_PAGESIZE
+#define _SC_CLK_TCK   2
+#define _SC_OPEN_MAX  3
 
 /* The environment: name=value strings up to a null pointer. */
 extern char **environ;
@@ -50,7 +52,8 @@ int pause(void);
 unsigned int alarm(unsigned int seconds);
 unsigned int sleep(unsigned int seconds);
 int usleep(useconds_t microseconds);
-/* Only _SC_PAGESIZE is known; any other selector fails with EINVAL. */
+/* _SC_PAGESIZE, _SC_CLK_TCK and _SC_OPEN_MAX (the soft limit on descriptors, -1 when there
+   is none) are known; any other selector fails with EINVAL. */
 long sysconf(int selector);
 /* The page size the kernel reported at start-up. */
 int getpagesize(void);
@@ -135,6 +138,21 @@ int gethostname(char *buffer, size_t length);
 int sethostname(const char *name, size_t length);
 int getdomainname(char *buffer, size_t length);
 int setdomainname(const char *name, size_t length);
+
+/* Program execution and process groups. The list forms end their arguments with a null
+   pointer (execle and execlpe take the environment after it); the p forms search PATH, or
+   "/bin:/usr/bin" when PATH is not set. */
+int execl(const char *path, const char *arg, ...);
+int execle(const char *path, const char *arg, ...);
+int execv(const char *path, char *const argv[]);
+int execlp(const char *file, const char *arg, ...);
+int execlpe(const char *file, const char *arg, ...);
+int execvp(const char *file, char *const argv[]);
+int execvpe(const char *file, char *const argv[], char *const envp[]);
+/* On success returns the new session's id in a new process; the caller has ended. */
+int daemon(int nochdir, int noclose);
+int setpgrp(void);
+pid_t getpgrp(void);
 
 #ifdef __cplusplus
 }

@@ -2,14 +2,16 @@
 #ifndef _UTIME_H
 #define _UTIME_H
 
+#include <bits/time_t.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Two signed 32-bit second counts. */
+/* Two second counts of the 64-bit time_t, so time(&buf.actime) fills exactly one of them. */
 struct utimbuf {
-	long actime;
-	long modtime;
+	time_t actime;
+	time_t modtime;
 };
 
 int utime(const char *path, const struct utimbuf *times);

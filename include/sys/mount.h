@@ -2,6 +2,9 @@
 #ifndef _SYS_MOUNT_H
 #define _SYS_MOUNT_H
 
+/* The block-device requests below are made with ioctl. */
+#include <sys/ioctl.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -64,6 +64,17 @@ int main(void)
 	CHECK_INT(m.tv_sec, 86400);
 	CHECK_INT(m.tv_nsec, 0);
 
+	/* The members are time_t: time() fills one alone, and 2100 passes whole. */
+	struct utimbuf wide;
+	wide.modtime = 12345;
+	time(&wide.actime);
+	CHECK_INT(wide.modtime, 12345);
+	wide.actime = 4102444800LL;
+	CHECK_INT(utime(path, &wide), 0);
+	times_of(path, &a, &m);
+	CHECK_INT(a.tv_sec, 4102444800LL);
+	CHECK_INT(m.tv_sec, 12345);
+
 	time_t before = time(0);
 	CHECK_INT(utime(path, 0), 0);
 	check_now(path, before);

@@ -36,7 +36,7 @@ int main(int argc, char **argv, char **envp)
 
 	CHECK_INT(sysconf(_SC_PAGESIZE), 4096);
 	errno = 0;
-	CHECK_INT(sysconf(2), -1);
+	CHECK_INT(sysconf(1000), -1);
 	CHECK_INT(errno, EINVAL);
 
 	CHECK_INT(raise(0), 0);
