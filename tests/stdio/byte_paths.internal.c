@@ -3,11 +3,13 @@
    and stream_write. Two streams on two copies of one file run the same random operations, A
    through the functions under test, B through the byte-count operations. After every step
    their results, stored bytes, flags, errno, counts and buffer positions agree, and after
-   every burst their descriptor positions and files do too. The sibling script compares the
+   every burst their descriptor positions and files do too; getdelim, which takes its bytes
+   as fgetc does, is held against its loop over stream_read. The sibling script compares the
    kernel calls made on A's descriptor with those made on B's. */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +31,8 @@ static int full_fd, broken;
 static unsigned long long seed;
 static unsigned step;
 static unsigned char file_a[70000], file_b[70000];
+static char *record_a, *record_b;
+static size_t room_a, room_b;
 
 static unsigned rnd(unsigned n)
 {
@@ -84,6 +88,35 @@ static char *ref_gets(char *d, int size, FILE *f)
 	}
 	*p = 0;
 	return d;
+}
+
+static ssize_t ref_getdelim(char **line, size_t *size, int delimiter, FILE *f)
+{
+	if (!*line)
+		*size = 0;
+	size_t length = 0;
+	for (;;) {
+		int c = ref_getc(f);
+		if (c == EOF && (length == 0 || !f->at_end))
+			return -1;
+		if (length + 2 > *size) {
+			size_t grown = *size < 120 ? 120 : *size + *size / 2;
+			char *bigger = realloc(*line, grown);
+			if (!bigger) {
+				f->failed = 1;
+				return -1;
+			}
+			*line = bigger;
+			*size = grown;
+		}
+		if (c == EOF)
+			break;
+		(*line)[length++] = (char)c;
+		if (c == (unsigned char)delimiter)
+			break;
+	}
+	(*line)[length] = 0;
+	return (ssize_t)length;
 }
 
 static int report(const char *what, long long x, long long y, const char *op)
@@ -146,7 +179,7 @@ static int one_step(void)
 	FILE *in = stdin, *out = stdout;
 	long long ra, rb;
 	int errno_a, errno_b;
-	unsigned what = rnd(24), k, many = rnd(8) ? 1 + rnd(40) : 1 + rnd(20000);
+	unsigned what = rnd(25), k, many = rnd(8) ? 1 + rnd(40) : 1 + rnd(20000);
 	const char *op = "";
 
 	if (what < 5) {
@@ -235,6 +268,13 @@ static int one_step(void)
 		broken = !broken;
 		dup2(broken ? full_fd : a.saved, a.fd);
 		dup2(broken ? full_fd : b.saved, b.fd);
+	} else if (what == 23) {
+		op = "getdelim";
+		int delimiter = rnd(2) ? '\n' : (int)rnd(256);
+		BOTH(ra, getdelim(&record_a, &room_a, delimiter, a.f), rb, ref_getdelim(&record_b, &room_b, delimiter, b.f));
+		if (!agree(ra, rb, errno_a, errno_b, op) || !report("sizes agree", room_a, room_b, op) ||
+		    !report("records agree", ra < 0 ? 0 : memcmp(record_a, record_b, (size_t)ra + 1), 0, op))
+			return 0;
 	} else {
 		op = "clearerr, ftello";
 		if (rnd(2)) {
@@ -276,7 +316,8 @@ static void close_side(struct side *s)
 int main(void)
 {
 	static unsigned char content[40000];
-	full_fd = open("/dev/full", O_RDWR);
+	/* Open for writing only, it fails reads (EBADF) and writes (ENOSPC). */
+	full_fd = open("/dev/full", O_WRONLY);
 	CHECK(full_fd >= 0);
 	for (unsigned run = 0; run < 12; run++) {
 		seed = run * 977 + 1;
@@ -295,6 +336,9 @@ int main(void)
 				break;
 		close_side(&a);
 		close_side(&b);
+		free(record_a);
+		free(record_b);
+		record_a = record_b = NULL;
 	}
 	close(full_fd);
 	/* The script pairs up the descriptors of the two sides in the trace. */
