@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "ctype/char_class.h"
+
 namespace {
 
 char ntoa_buffer[16];
@@ -21,11 +23,6 @@ bool part_in_range(const char *text, const char *end, unsigned value)
 	return end - text <= 3 && value <= 255;
 }
 
-int hex_value(char c)
-{
-	return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
-
 // Groups of hex digits between colons, stored from `groups` on; an empty group is 0, and
 // of a longer one the last four digits count. Returns the number of groups.
 int read_groups(const char *text, const char *end, unsigned short *groups)
@@ -39,7 +36,8 @@ int read_groups(const char *text, const char *end, unsigned short *groups)
 			groups[n++] = g;
 			g = 0;
 		} else {
-			g = static_cast<unsigned short>(g << 4 | hex_value(*text));
+			unsigned digit = ember::digit_value(static_cast<unsigned char>(*text));
+			g = static_cast<unsigned short>(g << 4 | digit);
 		}
 	}
 	groups[n++] = g;
