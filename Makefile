@@ -130,12 +130,14 @@ $(B)/tests/%: tests/%.cpp $(STAMP) $(TOOLS) tests/check.h | headers
 	@mkdir -p $(@D)
 	$(B)/bin/ember-cc $(TEST_FLAGS) $(if $(findstring .internal,$*),--ember-internal) -Itests -o $@ $<
 
-# A test that does not build counts as failed; the others still run.
+# A test that does not build counts as failed; the others still run. Fragments may add to
+# CHECK_BUILD (built before the tests run) and CHECK_LAST (units run after the emulator tests).
 check: all
-	@$(MAKE) --no-print-directory -k $(TEST_BINS) || true
-	@sh tools/run-tests.sh $(RUN_UNITS)
+	@$(MAKE) --no-print-directory -k $(TEST_BINS) $(CHECK_BUILD) || true
+	@sh tools/run-tests.sh $(RUN_UNITS) $(CHECK_LAST)
 
 include bench/bench.mk
+include boot/boot.mk
 
 # --- installation ------------------------------------------------------------------------
 

@@ -20,6 +20,10 @@ struct group {
    name or id gives null with errno ENOENT. */
 struct group *getgrnam(const char *name);
 struct group *getgrgid(gid_t gid);
+/* The record copied into *record, its strings and member list into buffer: 0 with *result set
+   to record, 0 with *result null when there is no such group, or ERANGE when size is too small. */
+int getgrnam_r(const char *name, struct group *record, char *buffer, size_t size, struct group **result);
+int getgrgid_r(gid_t gid, struct group *record, char *buffer, size_t size, struct group **result);
 
 #ifdef __cplusplus
 }

@@ -24,6 +24,10 @@ struct passwd {
    name or id gives null with errno ENOENT. */
 struct passwd *getpwnam(const char *name);
 struct passwd *getpwuid(uid_t uid);
+/* The record copied into *record, its strings into buffer: 0 with *result set to record, 0
+   with *result null when there is no such user, or ERANGE when size is too small. */
+int getpwnam_r(const char *name, struct passwd *record, char *buffer, size_t size, struct passwd **result);
+int getpwuid_r(uid_t uid, struct passwd *record, char *buffer, size_t size, struct passwd **result);
 
 #ifdef __cplusplus
 }

@@ -152,6 +152,14 @@ void psignal(int sig, const char *text);
 extern const char *const sys_siglist[64];
 extern const char *const signal_abbreviations[64];
 
+/* Handler installation with an empty mask: sysv_signal's handler is reset to the default
+   on delivery and interrupted calls fail with EINTR; bsd_signal's stays and interrupted calls
+   are restarted. signal is bsd_signal. */
+sighandler_t signal_with_flags(int sig, sighandler_t handler, unsigned long flags);
+sighandler_t sysv_signal(int sig, sighandler_t handler);
+sighandler_t bsd_signal(int sig, sighandler_t handler);
+sighandler_t signal(int sig, sighandler_t handler);
+
 #ifdef __cplusplus
 }
 #endif

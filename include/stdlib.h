@@ -95,6 +95,10 @@ long nrand48(unsigned short state[3]);
 long mrand48(void);
 long jrand48(unsigned short state[3]);
 
+/* Runs the command with "/bin/sh -c"; returns the wait status, or -1 with errno when no
+   child could be made or the wait failed. */
+int system(const char *command);
+
 #ifdef __cplusplus
 }
 #endif

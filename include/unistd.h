@@ -136,6 +136,21 @@ int sethostname(const char *name, size_t length);
 int getdomainname(char *buffer, size_t length);
 int setdomainname(const char *name, size_t length);
 
+/* Program execution and process groups. The list forms end their arguments with a null
+   pointer (execle and execlpe take the environment after it); the p forms search PATH, or
+   "/bin:/usr/bin" when PATH is not set. */
+int execl(const char *path, const char *arg, ...);
+int execle(const char *path, const char *arg, ...);
+int execv(const char *path, char *const argv[]);
+int execlp(const char *file, const char *arg, ...);
+int execlpe(const char *file, const char *arg, ...);
+int execvp(const char *file, char *const argv[]);
+int execvpe(const char *file, char *const argv[], char *const envp[]);
+/* On success returns the new session's id in a new process; the caller has ended. */
+int daemon(int nochdir, int noclose);
+int setpgrp(void);
+pid_t getpgrp(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -67,10 +67,8 @@ struct mntent *getmntent(FILE *stream)
 {
 	if (!mount_line_buffer) {
 		mount_line_buffer = static_cast<char *>(malloc(mount_line_size));
-		if (!mount_line_buffer) {
-			perror("malloc");
+		if (!mount_line_buffer)
 			return nullptr;
-		}
 	}
 	return getmntent_r(stream, &mount_entry, mount_line_buffer, mount_line_size);
 }

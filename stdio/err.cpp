@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include "stdio/stream.h"
 
 namespace {
 
@@ -17,9 +18,12 @@ const char *program_name()
 	return slash ? slash + 1 : name;
 }
 
-// error is the errno to describe, or -1 for none.
+// error is the errno to describe, or -1 for none. The message is gathered in the stream's
+// buffer and goes out in one write, so messages of processes sharing the descriptor do not mix.
 void report(const char *format, va_list ap, int error)
 {
+	int mode = stderr->buffer_mode;
+	stderr->buffer_mode = mode_full;
 	fprintf(stderr, "%s: ", program_name());
 	if (format) {
 		vfprintf(stderr, format, ap);
@@ -29,6 +33,8 @@ void report(const char *format, va_list ap, int error)
 	if (error >= 0)
 		fputs(strerror(error), stderr);
 	fputc('\n', stderr);
+	ember::stream_flush(stderr);
+	stderr->buffer_mode = mode;
 }
 
 } // namespace
@@ -89,10 +95,14 @@ void errx(int status, const char *format, ...)
 
 void psignal(int sig, const char *text)
 {
+	int mode = stderr->buffer_mode;
+	stderr->buffer_mode = mode_full;
 	if (text && *text)
 		fprintf(stderr, "%s: %s\n", text, strsignal(sig));
 	else
 		fprintf(stderr, "%s\n", strsignal(sig));
+	ember::stream_flush(stderr);
+	stderr->buffer_mode = mode;
 }
 
 }

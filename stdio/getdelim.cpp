@@ -18,7 +18,8 @@ ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *s)
 	size_t length = 0;
 	for (;;) {
 		int c = fgetc(s);
-		if (c == EOF && length == 0)
+		// A read error loses the part of the line already taken, as the caller is told.
+		if (c == EOF && (length == 0 || !s->at_end))
 			return -1;
 		// Room for this byte and the terminator.
 		if (length + 2 > *size) {

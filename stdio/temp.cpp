@@ -49,8 +49,12 @@ int make_unique(char *name, Make make)
 	size_t len = 0;
 	while (name[len])
 		len++;
+	if (len < 6) {
+		errno = EINVAL;
+		return -1;
+	}
 	char *x = name + len - 6;
-	if (len < 6 || x[0] != 'X' || x[1] != 'X' || x[2] != 'X' || x[3] != 'X' || x[4] != 'X' || x[5] != 'X') {
+	if (x[0] != 'X' || x[1] != 'X' || x[2] != 'X' || x[3] != 'X' || x[4] != 'X' || x[5] != 'X') {
 		errno = EINVAL;
 		return -1;
 	}

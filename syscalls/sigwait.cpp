@@ -5,9 +5,10 @@
 
 extern "C" {
 
+// Group 1 is refused: kill(-1) would signal every process the caller may signal, not a group.
 int killpg(pid_t pgrp, int sig)
 {
-	if (pgrp < 0) {
+	if (pgrp < 0 || pgrp == 1) {
 		errno = EINVAL;
 		return -1;
 	}

@@ -16,6 +16,10 @@ int ttyname_r(int fd, char *buf, size_t size)
 		errno = saved;
 		return error;
 	}
+	if (size == 0) {
+		errno = saved;
+		return ERANGE;
+	}
 	char link[32];
 	snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
 	ssize_t n = readlink(link, buf, size);

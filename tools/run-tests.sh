@@ -2,7 +2,8 @@
 # run-tests.sh UNIT...: runs each test unit (tests/<family>/<name>) and ends with the line
 # "N passed, N failed". A unit with a sibling .sh script is run through that script, which
 # receives the built client (if any) and may trace its kernel calls; any other unit is run
-# under the emulator directly. Exit status 0 is a pass.
+# under the emulator directly. Exit status 0 is a pass; lines of the log that start with SKIP
+# are shown with it. A unit's script may raise its time limit with a line "# timeout: SECONDS".
 top=$(pwd)
 EMBER_RUN="qemu-arm -L $top/build/sysroot"
 EMBER_CC="$top/build/bin/ember-cc"
@@ -23,7 +24,8 @@ for unit do
 	log=$top/build/$unit.log
 	mkdir -p "$(dirname "$log")"
 	if [ -f "$unit.sh" ]; then
-		(cd "$(dirname "$unit")" && timeout "$limit" sh "$top/$unit.sh" $bin) >"$log" 2>&1 </dev/null
+		own=$(sed -n 's/^# timeout: *\([0-9][0-9]*\)$/\1/p' "$unit.sh")
+		(cd "$(dirname "$unit")" && timeout "${own:-$limit}" sh "$top/$unit.sh" $bin) >"$log" 2>&1 </dev/null
 	else
 		(cd "$(dirname "$unit")" && timeout "$limit" $EMBER_RUN "$bin") >"$log" 2>&1 </dev/null
 	fi
@@ -31,6 +33,8 @@ for unit do
 	if [ $status -eq 0 ]; then
 		passed=$((passed + 1))
 		echo "PASS $unit"
+		# A part the machine could not run is named, never passed over in silence.
+		grep '^SKIP' "$log" | sed 's/^/    /'
 	else
 		failed=$((failed + 1))
 		failures="$failures $unit"

@@ -32,6 +32,9 @@ extern "C" {
 struct rusage;
 
 pid_t wait4(pid_t pid, int *status, int options, struct rusage *usage);
+pid_t wait(int *status);
+pid_t wait3(int *status, int options, struct rusage *usage);
+pid_t waitpid(pid_t pid, int *status, int options);
 
 #ifdef __cplusplus
 }

@@ -43,7 +43,7 @@ int main(void)
 {
 	int master = posix_openpt(O_RDWR | O_NOCTTY);
 	if (master < 0) {
-		check_put("skip: this machine has no pseudo-terminal master at /dev/ptmx\n");
+		check_put("SKIP: this machine has no pseudo-terminal master at /dev/ptmx\n");
 		return 0;
 	}
 	CHECK_INT(fcntl(master, F_GETFL) & O_ACCMODE, O_RDWR);
