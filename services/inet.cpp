@@ -23,6 +23,27 @@ bool part_in_range(const char *text, const char *end, unsigned value)
 	return end - text <= 3 && value <= 255;
 }
 
+// The one form inet_pton takes: four parts of one to three decimal digits between single dots,
+// and nothing before or after them. inet_aton's blanks, signs, longer parts and trailing text
+// would let a program that checks an address accept what is none.
+bool dotted_quad(const char *text)
+{
+	int parts = 0, digits = 0;
+	for (;; text++) {
+		if (static_cast<unsigned>(*text - '0') <= 9) {
+			if (++digits > 3)
+				return false;
+		} else if ((*text == '.' || *text == 0) && digits && parts < 4) {
+			parts++;
+			digits = 0;
+			if (!*text)
+				return parts == 4;
+		} else {
+			return false;
+		}
+	}
+}
+
 // Groups of hex digits between colons, stored from `groups` on; an empty group is 0, and
 // of a longer one the last four digits count. Returns the number of groups.
 int read_groups(const char *text, const char *end, unsigned short *groups)
@@ -144,7 +165,7 @@ const char *inet_ntop(int family, const void *address, char *text, socklen_t siz
 int inet_pton(int family, const char *text, void *address)
 {
 	if (family == AF_INET)
-		return inet_aton(text, static_cast<struct in_addr *>(address));
+		return dotted_quad(text) && inet_aton(text, static_cast<struct in_addr *>(address));
 	if (family == AF_INET6) {
 		unsigned char bytes[16];
 		if (!ipv6_from_text(text, bytes))
