@@ -1,5 +1,6 @@
-# boot/boot.mk: the early-boot tools of programs/, an initramfs holding them with the image,
-# a 32-bit ARM kernel from the distribution, and the boot of all that under qemu-system-arm.
+# boot/boot.mk: the early-boot tools of programs/, an initramfs holding them with the image
+# and the shells dash and sash, a 32-bit ARM kernel from the distribution, and the boot of all
+# that under qemu-system-arm.
 # `make boot` builds and boots; `make check` runs the boot last, as the unit boot/boot.
 
 EMBER_CACHE  ?= $(HOME)/.cache/ember
@@ -19,11 +20,15 @@ $(B)/boot/mkromfs: boot/mkromfs.c $(STAMP) $(TOOLS) | headers
 	@mkdir -p $(@D)
 	$(B)/bin/ember-cc -Os -Wall -Wextra -o $@ $<
 
-boot-files: all programs $(B)/boot/mkromfs
+# The shells come from tests/real/real.mk: dash, built from Debian's sources, is /bin/sh, and
+# sash is /bin/sash.
+BOOT_SHELLS := $(B)/tests/real/dash $(B)/tests/real/sash
+
+boot-files: all programs $(B)/boot/mkromfs $(BOOT_SHELLS)
 	@mkdir -p $(B)/boot $(EMBER_CACHE)
 	OBJCOPY=$(OBJCOPY) sh boot/fetch-kernel.sh $(EMBER_CACHE) $(BOOT_MODULES) > $(B)/boot/kernel.dir
 	sh boot/initramfs.sh $(B)/boot/initramfs.cpio $(ROOT) $(B)/programs $$(cat $(B)/boot/kernel.dir) \
-		"$(B)/bin/ember-run $(B)/boot/mkromfs"
+		"$(B)/bin/ember-run $(B)/boot/mkromfs" $(BOOT_SHELLS)
 
 boot: boot-files
 	sh boot/boot.sh

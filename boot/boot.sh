@@ -3,7 +3,8 @@
 # boot.sh: boots the kernel with the initramfs under qemu-system-arm and shows the console. The
 # command line names the RAM disk that the initramfs's /etc/rc fills as the real root, so init
 # switches to it after its work, and the init started there powers off at the end. Succeeds
-# only when the console shows both /etc/rc files run to their end without a failure, init's
+# only when the console shows both /etc/rc files run to their end without a failure, the shell
+# script /etc/rc.sh (run by dash) saying in both roots that every step succeeded, init's
 # records read back from the log (dmesg -r -u) under the user facility, the switch, and the
 # kernel powering down. qemu exits 0 even after a panic, so its status proves nothing.
 # `boot.sh --check CONSOLE` only judges a console kept from a run.
@@ -15,6 +16,8 @@ check() {
 	grep -q 'init: switching to the root /dev/ram0' "$1" || fail "init did not switch root"
 	[ "$(grep -c 'init: /etc/rc done: [0-9]* commands, all succeeded' "$1")" = 2 ] ||
 		fail "not both /etc/rc files (initramfs, real root) finished without a failure"
+	[ "$(grep -c '^rc\.sh: every step succeeded' "$1")" = 2 ] ||
+		fail "/etc/rc.sh did not succeed in both roots (initramfs, real root)"
 	grep -q '^<14>\[.*\] init: mounted proc on /proc' "$1" ||
 		fail "no record of init read back from the log with priority 14 (user facility, level 6)"
 	grep -q 'reboot: Power down' "$1" || fail "the kernel did not power down (in time)"

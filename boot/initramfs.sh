@@ -1,13 +1,13 @@
 #!/bin/sh
-# initramfs.sh OUT SYSROOT PROGRAMS MODULES MKROMFS: writes the newc cpio archive OUT holding
-# the ember image at its interpreter path, the programs in /bin (init also as /init), the
-# kernel modules in /lib/modules, boot/initramfs/etc in /etc, and /lib/root.romfs: a romfs
-# image (made by the command MKROMFS) of a real root with the image, the programs, init as
-# /sbin/init and boot/realroot/etc, which /etc/rc copies into a RAM disk for init to switch to.
-# Owners are recorded as root, so no privilege is needed; neither tree holds device nodes
-# (init finds them in devtmpfs).
+# initramfs.sh OUT SYSROOT PROGRAMS MODULES MKROMFS DASH SASH: writes the newc cpio archive OUT
+# holding the ember image at its interpreter path, the programs in /bin (init also as /init),
+# DASH as /bin/sh and SASH as /bin/sash, the kernel modules in /lib/modules, boot/initramfs/etc
+# in /etc, and /lib/root.romfs: a romfs image (made by the command MKROMFS) of a real root with
+# the image, the same programs, init as /sbin/init and boot/realroot/etc, which /etc/rc copies
+# into a RAM disk for init to switch to. Owners are recorded as root, so no privilege is
+# needed; neither tree holds device nodes (init finds them in devtmpfs).
 set -e
-out=$1 sysroot=$2 programs=$3 modules=$4 mkromfs=$5
+out=$1 sysroot=$2 programs=$3 modules=$4 mkromfs=$5 dash=$6 sash=$7
 here=$(dirname "$0")
 interp=$(cat "$sysroot/lib/ember.interp")
 
@@ -18,6 +18,8 @@ populate() {
 	cp "$sysroot$interp" "$1$interp"
 	cp "$programs"/* "$1/bin/"
 	ln -s gzip "$1/bin/gunzip"
+	cp "$dash" "$1/bin/sh"
+	cp "$sash" "$1/bin/sash"
 	cp "$2"/* "$1/etc/"
 }
 

@@ -31,6 +31,18 @@ inline int upper_case(int c)
 	return c & ~((char_class_table[c + 1] & CT_LOWER) << 4);
 }
 
+// The value of c as a digit of a base up to 36 (letters of either case from 10), or 36 for
+// bytes that are no digit in any such base.
+inline unsigned digit_value(unsigned char c)
+{
+	unsigned decimal = c - '0', letter = (c | 0x20) - 'a';
+	if (decimal <= 9)
+		return decimal;
+	if (letter <= 25)
+		return letter + 10;
+	return 36;
+}
+
 } // namespace ember
 
 #endif

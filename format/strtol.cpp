@@ -8,17 +8,6 @@
 
 namespace {
 
-// 36 for bytes that are no digit in any base up to 36.
-inline unsigned digit_value(unsigned char c)
-{
-	unsigned decimal = c - '0', letter = (c | 0x20) - 'a';
-	if (decimal <= 9)
-		return decimal;
-	if (letter <= 25)
-		return letter + 10;
-	return 36;
-}
-
 struct parsed {
 	uint64_t magnitude;
 	bool negative;
@@ -42,13 +31,14 @@ parsed parse(const char *s, char **end, int base)
 		p++;
 	if (*p == '-' || *p == '+')
 		r.negative = *p++ == '-';
-	if ((base == 0 || base == 16) && p[0] == '0' && (p[1] | 0x20) == 'x' && digit_value(p[2]) < 16) {
+	if ((base == 0 || base == 16) && p[0] == '0' && (p[1] | 0x20) == 'x' &&
+	    ember::digit_value(p[2]) < 16) {
 		p += 2;
 		base = 16;
 	} else if (base == 0) {
 		base = *p == '0' ? 8 : 10;
 	}
-	for (unsigned d; (d = digit_value(*p)) < static_cast<unsigned>(base); p++) {
+	for (unsigned d; (d = ember::digit_value(*p)) < static_cast<unsigned>(base); p++) {
 		if (__builtin_mul_overflow(r.magnitude, static_cast<uint64_t>(base), &r.magnitude) ||
 		    __builtin_add_overflow(r.magnitude, d, &r.magnitude))
 			r.too_large = true;

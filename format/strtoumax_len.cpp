@@ -3,21 +3,6 @@
 
 #include "ctype/char_class.h"
 
-namespace {
-
-// 36 for bytes that are no digit in any base up to 36.
-inline unsigned digit_value(unsigned char c)
-{
-	unsigned decimal = c - '0', letter = (c | 0x20) - 'a';
-	if (decimal <= 9)
-		return decimal;
-	if (letter <= 25)
-		return letter + 10;
-	return 36;
-}
-
-} // namespace
-
 extern "C" {
 
 // No range check: values wrap modulo 2^64 and errno is left alone.
@@ -49,7 +34,7 @@ uintmax_t strtoumax_len(const char *s, char **end, int base, size_t n)
 
 	uintmax_t value = 0;
 	for (; n; p++, n--) {
-		unsigned d = digit_value(*p);
+		unsigned d = ember::digit_value(*p);
 		if (d == 36 || static_cast<int>(d) >= base)
 			break;
 		value = value * static_cast<unsigned>(base) + d;

@@ -199,7 +199,10 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			continue;
 		case 2:
 			if (c >= '0' && c <= '9') {
-				conv.width = conv.width * 10 + (c - '0');
+				// A width written too long for 32 bits stays the largest one, so the text
+				// is counted as too long rather than wrapped to some smaller width.
+				conv.width = conv.width > (UINT_MAX - 9) / 10 ? UINT_MAX
+				                                               : conv.width * 10 + (c - '0');
 			} else if (c == '*') {
 				int w = va_arg(ap, int);
 				if (w < 0) {
@@ -219,7 +222,9 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			continue;
 		case 3:
 			if (c >= '0' && c <= '9') {
-				conv.precision = static_cast<int>(static_cast<unsigned>(conv.precision) * 10 + (c - '0'));
+				// Saturates like the width: a wrapped one would turn negative, as if absent.
+				conv.precision = conv.precision > (INT_MAX - 9) / 10 ? INT_MAX
+				                                                     : conv.precision * 10 + (c - '0');
 			} else if (c == '*') {
 				int prec = va_arg(ap, int);
 				conv.precision = prec < 0 ? -1 : prec;

@@ -10,7 +10,15 @@
 
 namespace {
 
-enum scan_status { SS_NONE, SS_INPUT_ENDED, SS_MATCH_FAILED };
+// SS_AT_END: a string or set took the input's last byte. The scan goes on, so that a %n after
+// it still stores, and the next conversion that needs input ends it; a failure to match
+// there counts as the input ending.
+enum scan_status { SS_NONE, SS_AT_END, SS_INPUT_ENDED, SS_MATCH_FAILED };
+
+scan_status match_failure(scan_status status)
+{
+	return status == SS_AT_END ? SS_INPUT_ENDED : SS_MATCH_FAILED;
+}
 
 // Where the format reader is: literal text, after '%', the width, the length modifiers and
 // conversion, then the three states of a scan set.
@@ -120,7 +128,7 @@ int vsscanf(const char *input, const char *format, va_list ap)
 	scan_set set;
 	unsigned char last_member = 0;
 
-	for (; *f && status == SS_NONE; f++) {
+	for (; *f && status <= SS_AT_END; f++) {
 		unsigned char c = *f;
 		switch (state) {
 		case FS_LITERAL:
@@ -134,7 +142,7 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			} else if (*in == c) {
 				in++;
 			} else {
-				status = SS_MATCH_FAILED;
+				status = match_failure(status);
 			}
 			continue;
 
@@ -257,7 +265,7 @@ int vsscanf(const char *input, const char *format, va_list ap)
 				count++;
 			}
 			if (!*in)
-				status = SS_INPUT_ENDED;
+				status = in == from ? SS_INPUT_ENDED : SS_AT_END;
 			break;
 		}
 
@@ -278,11 +286,11 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			if (*in == '%')
 				in++;
 			else
-				status = SS_MATCH_FAILED;
+				status = match_failure(status);
 			break;
 
 		default:
-			status = SS_MATCH_FAILED;
+			status = match_failure(status);
 			break;
 		}
 		continue;
@@ -303,7 +311,7 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			count++;
 		}
 		if (!*in)
-			status = SS_INPUT_ENDED;
+			status = SS_AT_END;
 	}
 	}
 

@@ -89,6 +89,9 @@ int long_option(int argc, char *const argv[], const struct option *options, int 
 		if (optind >= argc || !argv[optind])
 			return '?';
 		optarg = argv[optind++];
+	} else if (o->has_arg == optional_argument) {
+		// A program tells an absent argument by a null optarg, not by the last option's.
+		optarg = nullptr;
 	}
 	if (!o->flag)
 		return o->val;

@@ -1,11 +1,13 @@
 /* init: the first process of an initramfs. Mounts the kernel's file systems, loads the modules
-   named in /etc/modules, runs the commands of /etc/rc one by one, and then powers the machine
-   off, or hands over to a real root file system when the kernel command line names one. Each
-   step is logged to the kernel log, which the console shows. */
+   named in /etc/modules, runs the commands of /etc/rc one by one and then the shell script
+   /etc/rc.sh, and then powers the machine off, or hands over to a real root file system when
+   the kernel command line names one. Each step is logged to the kernel log, which the console
+   shows. */
 #include <errno.h>
 #include <fcntl.h>
 #include <mntent.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/module.h>
 #include <sys/mount.h>
@@ -138,6 +140,18 @@ static int wait_for(pid_t child)
 	return status;
 }
 
+/* Logs how a command ended, from its wait status (-1 with errno when there is none). */
+static void log_status(const char *name, int status)
+{
+	if (status < 0)
+		syslog(LOG_ERR, "%s: %s", name, strerror(errno));
+	else if (WIFEXITED(status))
+		syslog(WEXITSTATUS(status) ? LOG_ERR : LOG_INFO, "%s exited with status %d",
+		       name, WEXITSTATUS(status));
+	else
+		syslog(LOG_ERR, "%s killed by signal %d", name, WTERMSIG(status));
+}
+
 /* Runs one command of /etc/rc; a word ">" sends its standard output to the file named next. */
 static int run(char **word)
 {
@@ -170,13 +184,7 @@ static int run(char **word)
 		_exit(127);
 	}
 	status = wait_for(child);
-	if (status < 0)
-		syslog(LOG_ERR, "%s: %s", word[0], strerror(errno));
-	else if (WIFEXITED(status))
-		syslog(WEXITSTATUS(status) ? LOG_ERR : LOG_INFO, "%s exited with status %d",
-		       word[0], WEXITSTATUS(status));
-	else
-		syslog(LOG_ERR, "%s killed by signal %d", word[0], WTERMSIG(status));
+	log_status(word[0], status);
 	return status;
 }
 
@@ -257,6 +265,9 @@ int main(void)
 	load_modules();
 	log_mount_table();
 	run_rc();
+	/* Unlike /etc/rc, the script is for the shell: system() hands it to /bin/sh. */
+	if (access("/etc/rc.sh", F_OK) == 0)
+		log_status("/etc/rc.sh", system("/etc/rc.sh"));
 	while (waitpid(-1, NULL, WNOHANG) > 0)
 		;
 	sync();

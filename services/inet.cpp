@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "ctype/char_class.h"
+
 namespace {
 
 char ntoa_buffer[16];
@@ -21,9 +23,25 @@ bool part_in_range(const char *text, const char *end, unsigned value)
 	return end - text <= 3 && value <= 255;
 }
 
-int hex_value(char c)
+// The one form inet_pton takes: four parts of one to three decimal digits between single dots,
+// and nothing before or after them. inet_aton's blanks, signs, longer parts and trailing text
+// would let a program that checks an address accept what is none.
+bool dotted_quad(const char *text)
 {
-	return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+	int parts = 0, digits = 0;
+	for (;; text++) {
+		if (static_cast<unsigned>(*text - '0') <= 9) {
+			if (++digits > 3)
+				return false;
+		} else if ((*text == '.' || *text == 0) && digits && parts < 4) {
+			parts++;
+			digits = 0;
+			if (!*text)
+				return parts == 4;
+		} else {
+			return false;
+		}
+	}
 }
 
 // Groups of hex digits between colons, stored from `groups` on; an empty group is 0, and
@@ -39,7 +57,8 @@ int read_groups(const char *text, const char *end, unsigned short *groups)
 			groups[n++] = g;
 			g = 0;
 		} else {
-			g = static_cast<unsigned short>(g << 4 | hex_value(*text));
+			unsigned digit = ember::digit_value(static_cast<unsigned char>(*text));
+			g = static_cast<unsigned short>(g << 4 | digit);
 		}
 	}
 	groups[n++] = g;
@@ -146,7 +165,7 @@ const char *inet_ntop(int family, const void *address, char *text, socklen_t siz
 int inet_pton(int family, const char *text, void *address)
 {
 	if (family == AF_INET)
-		return inet_aton(text, static_cast<struct in_addr *>(address));
+		return dotted_quad(text) && inet_aton(text, static_cast<struct in_addr *>(address));
 	if (family == AF_INET6) {
 		unsigned char bytes[16];
 		if (!ipv6_from_text(text, bytes))

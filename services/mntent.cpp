@@ -34,12 +34,18 @@ struct mntent *getmntent_r(FILE *stream, struct mntent *entry, char *buffer, int
 	// fgets leaves a buffer of size 0 untouched, with no terminating zero to stop at.
 	if (!stream || !entry || !buffer || size < 1)
 		return nullptr;
+	// Lines that hold nothing, blanks and comments after blanks included, are passed over:
+	// ending at them would hide every entry that follows. A piece of an over-long line that
+	// is blanks only is passed over too; a buffer of one byte, which can hold nothing and
+	// reads nothing, is not, so that it cannot go round for ever.
+	const char *first;
 	do {
 		// fgets answers null at the end even after storing bytes: a last line without
 		// a newline is still a line.
 		if (!fgets(buffer, size, stream) && (!buffer[0] || ferror(stream)))
 			return nullptr;
-	} while (buffer[0] == '#' || buffer[0] == '\n');
+		first = buffer + strspn(buffer, " \t");
+	} while (*first == '#' || *first == '\n' || (!*first && first != buffer));
 
 	static const char delimiters[] = " \t\n";
 	char *position;

@@ -26,6 +26,10 @@ void qsort(void *base, size_t count, size_t size, int (*compare)(const void *, c
 	char *first = static_cast<char *>(base);
 	size_t gap = count;
 	bool exchanged;
+	// With gap 1 the passes are a bubble sort, which a consistent comparison finishes within
+	// count passes. One that calls equal elements greater, or answers at random, would go on
+	// exchanging for ever, so the passes end there whatever it says.
+	size_t final_passes = 0;
 	do {
 		gap = next_gap(gap);
 		exchanged = false;
@@ -36,7 +40,7 @@ void qsort(void *base, size_t count, size_t size, int (*compare)(const void *, c
 				exchanged = true;
 			}
 		}
-	} while (gap > 1 || exchanged);
+	} while (gap > 1 || (exchanged && ++final_passes < count));
 }
 
 void *bsearch(const void *key, const void *base, size_t count, size_t size,

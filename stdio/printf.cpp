@@ -1,20 +1,34 @@
 // printf.cpp: formatted output to streams and perror.
 #include <stdio.h>
 #include <errno.h>
+#include <stdarg.h>
+#include <stdlib.h>
 #include <string.h>
 
 extern "C" {
 
+// A text too long for the stack buffer is formatted again into a block of its own size rather
+// than cut: the caller would be told of fewer bytes than it asked for and not why.
 int vfprintf(FILE *s, const char *format, va_list ap)
 {
 	char text[32768];
+	va_list again;
+	va_copy(again, ap);
 	int length = vsnprintf(text, sizeof text, format, ap);
-	if (length < 0)
-		return length;
-	if (length > static_cast<int>(sizeof text) - 1)
-		length = sizeof text - 1;
-	// One write per text, so the stream's buffering mode alone decides the kernel writes.
-	return stream_write(text, length, s);
+	if (length < 0 || length < static_cast<int>(sizeof text)) {
+		va_end(again);
+		// One write per text, so the stream's buffering mode alone decides the kernel writes.
+		return length < 0 ? length : static_cast<int>(stream_write(text, length, s));
+	}
+	char *whole = static_cast<char *>(malloc(static_cast<size_t>(length) + 1));
+	if (whole)
+		vsnprintf(whole, static_cast<size_t>(length) + 1, format, again);
+	va_end(again);
+	if (!whole)
+		return -1;
+	int written = static_cast<int>(stream_write(whole, length, s));
+	free(whole);
+	return written;
 }
 
 int fprintf(FILE *s, const char *format, ...)

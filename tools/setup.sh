@@ -20,6 +20,8 @@ have sha256sum || need="$need coreutils"
 have gzip || need="$need gzip"
 have cc || need="$need gcc"
 have cpio || need="$need cpio"
+have autoreconf || need="$need autoconf"
+have automake || need="$need automake"
 have dpkg-source || need="$need dpkg-dev"
 have_pkg qemu-user-binfmt || need="$need qemu-user-binfmt"
 

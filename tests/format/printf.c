@@ -375,6 +375,31 @@ static void check_overflow(void)
 	CHECK_INT(errno, EOVERFLOW);
 	CHECK_INT(ftello(f), 0);
 	fclose(f);
+
+	/* Widths and precisions written with more digits than 32 bits hold are not wrapped. */
+	static const char *const too_wide[] = {
+		"%99999999999d", "%4294967297d", "%4294967296c", "%-42949672950x|", "%0099999999999u",
+		"%*99999999999d",
+	};
+	for (size_t i = 0; i < sizeof too_wide / sizeof too_wide[0]; i++) {
+		errno = 0;
+		if (i == 5)
+			CHECK_INT(snprintf_fn(NULL, 0, too_wide[i], 1, 7), -1);
+		else
+			CHECK_INT(snprintf_fn(NULL, 0, too_wide[i], 7), -1);
+		CHECK_INT(errno, EOVERFLOW);
+	}
+	errno = 0;
+	CHECK_INT(snprintf_fn(buf, sizeof buf, "%.2147483648d|", 7), -1);
+	CHECK_INT(errno, EOVERFLOW);
+	CHECK_STR(buf, "000000000000000");
+	errno = 0;
+	CHECK_INT(snprintf_fn(NULL, 0, "%4294967296s", "abc"), -1);
+	CHECK_INT(errno, EOVERFLOW);
+	CHECK_INT(snprintf_fn(buf, sizeof buf, "%.99999999999s|", "abc"), 4);
+	CHECK_STR(buf, "abc|");
+	CHECK_INT(snprintf_fn(buf, sizeof buf, "%.4294967298s|", "abc"), 4);
+	CHECK_STR(buf, "abc|");
 }
 
 int main(void)

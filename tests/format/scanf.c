@@ -53,6 +53,16 @@ static const struct { const char *in, *fmt; int result; int v[4]; } int_cases[] 
 	{ "4294967297", "%d", 1, { 1, UNSET, UNSET, UNSET } },
 	{ "3 4", "%ld %zd", 2, { 3, 4, UNSET, UNSET } },
 	{ "9", "%lhd", 1, { 9, UNSET, UNSET, UNSET } },
+	/* A string or set that takes the input's last byte does not end the scan: %n after it
+	   still stores, and only a later directive that needs input meets the end. */
+	{ "abc", "%*s%n", 0, { 3, UNSET, UNSET, UNSET } },
+	{ "ab cd", "%*s%*s %n", 0, { 5, UNSET, UNSET, UNSET } },
+	{ "abc", "%*[a-c]%n", 0, { 3, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s", 0, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*sx%n", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%%%n", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%d", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%f", -1, { UNSET, UNSET, UNSET, UNSET } },
 	/* A conversion left open at the end of the format does nothing. */
 	{ "9", "%", 0, { UNSET, UNSET, UNSET, UNSET } },
 	{ "9", "%*3", 0, { UNSET, UNSET, UNSET, UNSET } },
@@ -289,6 +299,22 @@ static void test_vsscanf(void)
 	CHECK_STR(s, "abc");
 	CHECK_INT(sscanf_fn("  hi", "%s", s), 1);
 	CHECK_STR(s, "hi");
+
+	/* The position after a string that ends the input is still reported. */
+	int n = -1;
+	b = -1;
+	CHECK_INT(sscanf_fn("abc", "%s%n", s, &n), 1);
+	CHECK_STR(s, "abc");
+	CHECK_INT(n, 3);
+	n = -1;
+	CHECK_INT(sscanf_fn("xy", "%[xy]%n%d", s, &n, &b), 1);
+	CHECK_STR(s, "xy");
+	CHECK_INT(n, 2);
+	CHECK_INT(b, -1);
+	n = -1;
+	CHECK_INT(sscanf_fn("k=v", "%[^=]=%s%n", s, s + 4, &n), 2);
+	CHECK_STR(s + 4, "v");
+	CHECK_INT(n, 3);
 }
 
 int main(void)

@@ -20,8 +20,9 @@ static const struct option long_options[] = {
 };
 
 /* One call: its result, optind after it, optarg ("" from the table means optarg must be an
-   empty text; NULL means optarg was not touched), optopt (0: not touched) and the long index
+   empty text; NULL means optarg was not touched; NO_ARG that it was made null), optopt (0: not touched) and the long index
    (-1: not stored). */
+#define NO_ARG ((const char *)1)
 struct step { int result, optind; const char *optarg; int optopt, index; };
 
 static const struct {
@@ -95,8 +96,13 @@ static const struct {
 	  { { '?', 2, NULL, 0, 1 } } },
 	{ 1, "", 0, { "prog", "--output", "-x" },
 	  { { 'o', 3, "-x", 0, 1 } } },
+	/* An optional argument comes only after "="; without it optarg is null, never the
+	   argument of an option before. */
 	{ 1, "", 0, { "prog", "--color", "x", "--color=red" },
-	  { { 'c', 2, NULL, 0, 2 }, { -1, 2, NULL, 0, -1 } } },
+	  { { 'c', 2, NO_ARG, 0, 2 }, { -1, 2, NULL, 0, -1 } } },
+	{ 1, "", 0, { "prog", "--output", "f", "--color", "--color=", "--color" },
+	  { { 'o', 3, "f", 0, 1 }, { 'c', 4, NO_ARG, 0, 2 }, { 'c', 5, "", 0, 2 },
+	    { 'c', 6, NO_ARG, 0, 2 }, { -1, 6, NULL, 0, -1 } } },
 	{ 1, "", 0, { "prog", "--color=red", "--color=" },
 	  { { 'c', 2, "red", 0, 2 }, { 'c', 3, "", 0, 2 } } },
 	{ 1, "", 0, { "prog", "--flag" },
@@ -138,7 +144,8 @@ static void table(void)
 				result = getopt(argc, argv, cases[i].optstring);
 			if (!check_report(result == s->result && optind == s->optind &&
 			                  optopt == s->optopt && index == s->index &&
-			                  (s->optarg ? check_str_eq(optarg, s->optarg) : optarg == untouched),
+			                  (s->optarg == NO_ARG ? optarg == NULL :
+			                   s->optarg ? check_str_eq(optarg, s->optarg) : optarg == untouched),
 			                  __FILE__, __LINE__, "step as in the table")) {
 				check_put("    case ");
 				check_put_num((long long)i);

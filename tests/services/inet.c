@@ -62,19 +62,27 @@ static void dotted(void)
 		const char *text;
 		int accepted;
 		unsigned char bytes[4];
+		int pton; /* inet_pton takes only four parts of one to three digits, nothing more */
 	} rows[] = {
-		{"192.168.0.1", 1, {192, 168, 0, 1}},
+		{"192.168.0.1", 1, {192, 168, 0, 1}, 1},
+		{"010.0.0.001", 1, {10, 0, 0, 1}, 1},
+		{"0.0.0.0", 1, {0, 0, 0, 0}, 1},
+		{"10.0.0.1\n", 1, {10, 0, 0, 1}},
+		{"10.0.0.1.", 1, {10, 0, 0, 1}},
 		{" 10.0.0.1", 1, {10, 0, 0, 1}},
 		{"+10.0.0.+1", 1, {10, 0, 0, 1}},
 		{"10. 0.\t0. 1", 1, {10, 0, 0, 1}},
 		{"10.0.0.1 and more", 1, {10, 0, 0, 1}},
 		{"10.0.0.1.5", 1, {10, 0, 0, 1}},
-		{"255.255.255.255", 1, {255, 255, 255, 255}},
+		{"255.255.255.255", 1, {255, 255, 255, 255}, 1},
 		{"10.0.0.0255", 1, {10, 0, 0, 255}},
 		{"0000000000000010.0.0.1", 1, {10, 0, 0, 1}},
 		{"-0.0.0.0", 1, {0, 0, 0, 0}},
 		/* A part outside 0 to 255 is refused in every place, not cut to its low byte. */
 		{"10.0.0.300", 0, {0}},
+		{".10.0.0.1", 0, {0}},
+		{"10.0.0.", 0, {0}},
+		{"1.2.3.4.", 1, {1, 2, 3, 4}},
 		{"10.0.0.256", 0, {0}},
 		{"10.0.0.-1", 0, {0}},
 		{"300.0.0.1", 0, {0}},
@@ -101,17 +109,19 @@ static void dotted(void)
 			check_put("\"\n");
 		}
 		CHECK_INT(got, rows[i].accepted);
-		CHECK_INT(inet_pton(AF_INET, rows[i].text, &b), rows[i].accepted);
+		CHECK_INT(inet_pton(AF_INET, rows[i].text, &b), rows[i].pton);
 		if (rows[i].accepted) {
 			CHECK(memcmp(&a, rows[i].bytes, 4) == 0);
-			CHECK(memcmp(&b, rows[i].bytes, 4) == 0);
 			if (rows[i].bytes[0] != 255)
 				CHECK_INT(inet_addr(rows[i].text), a.s_addr);
 		} else {
 			CHECK_INT(a.s_addr, 0xEEEEEEEEu);
-			CHECK_INT(b.s_addr, 0xEEEEEEEEu);
 			CHECK_INT(inet_addr(rows[i].text), INADDR_NONE);
 		}
+		if (rows[i].pton)
+			CHECK(memcmp(&b, rows[i].bytes, 4) == 0);
+		else
+			CHECK_INT(b.s_addr, 0xEEEEEEEEu);
 	}
 	CHECK_INT(inet_addr("255.255.255.255"), INADDR_NONE);
 	CHECK_INT(inet_addr("127.0.0.1"), htonl(INADDR_LOOPBACK));

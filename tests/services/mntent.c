@@ -43,14 +43,14 @@ static void whole_table(void)
 		"\n"
 		"/dev/sda1 / ext4 rw,noatime 1 2\n"
 		"proc\t/proc  proc\n"
-		"  # a comment after blanks is an entry\n"
+		"  # a comment after blanks is no entry\n"
+		"\t#\n"
 		"tmpfs /tmp tmpfs defaults 0 0 extra fields\n"
 		"none /x\n"
 		"after /a/bad line\n"), "r");
 	static const struct want rows[] = {
 		{"/dev/sda1", "/", "ext4", "rw,noatime", 1, 2},
 		{"proc", "/proc", "proc", "", 0, 0},
-		{"#", "a", "comment", "after", 0, 0},
 		{"tmpfs", "/tmp", "tmpfs", "defaults", 0, 0},
 	};
 	CHECK(f != NULL);
@@ -62,10 +62,13 @@ static void whole_table(void)
 	CHECK_INT(endmntent(NULL), 1);
 }
 
-static void blank_line_ends(void)
+/* A line of blanks is passed over like an empty one: the entries after it are read. */
+static void blank_lines_pass(void)
 {
-	FILE *f = setmntent(table_path("a b c\n \t \nd e f\n"), "r");
+	FILE *f = setmntent(table_path("a b c\n \t \n \nd e f\n\t\t"), "r");
 	check_entry(getmntent(f), &(struct want){"a", "b", "c", "", 0, 0});
+	check_entry(getmntent(f), &(struct want){"d", "e", "f", "", 0, 0});
+	CHECK(getmntent(f) == NULL);
 	CHECK(getmntent(f) == NULL);
 	endmntent(f);
 }
@@ -152,6 +155,10 @@ static void bounds(void)
 		{"a b c\n", -5, 0},
 		{"", 8, 0},
 		{"\n\n#\n", 8, 0},
+		/* Blanks longer than the buffer come in pieces, each passed over. */
+		{"          \n  # x\n        a b c\n", 4, 0},
+		{"          \n  # x\n       a b c\n", 8, 1},
+		{"   ", 2, 0},
 	};
 	for (unsigned i = 0; i < sizeof rows / sizeof rows[0]; i++) {
 		int size = rows[i].size > 0 ? rows[i].size : 1;
@@ -188,7 +195,7 @@ int main(void)
 		return 1;
 	}
 	whole_table();
-	blank_line_ends();
+	blank_lines_pass();
 	last_line_without_newline();
 	one_buffer();
 	missing_file();

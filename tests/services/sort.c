@@ -1,6 +1,7 @@
 /* sort.c: qsort's comb sort (gaps, sizes, equal elements) and bsearch's halving. */
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 #include "check.h"
 
 static int calls;
@@ -140,6 +141,54 @@ static void all_equal(void)
 	CHECK_INT(calls, want);
 }
 
+/* A comparison that calls equal elements greater (a common slip, "a >= b ? 1 : -1") would
+   exchange them on every pass for ever; the sort still ends, in order, with the same values.
+   So does one that answers at random. The comparison ends the test if the sort goes on. */
+static unsigned coin = 12345;
+
+static int compare_slipped(const void *a, const void *b)
+{
+	if (++calls > 1000000) {
+		check_put("qsort does not end\n");
+		_exit(1);
+	}
+	return *(const int *)a >= *(const int *)b ? 1 : -1;
+}
+
+static int compare_random(const void *a, const void *b)
+{
+	(void)a, (void)b;
+	if (++calls > 1000000) {
+		check_put("qsort does not end\n");
+		_exit(1);
+	}
+	coin = coin * 1103515245u + 12345u;
+	return (int)(coin >> 16 & 3) - 1;
+}
+
+static void inconsistent_comparisons(void)
+{
+	int v[200], count[10] = {0};
+	for (int i = 0; i < 200; i++)
+		count[v[i] = i * 7 % 10]++;
+	calls = 0;
+	qsort(v, 200, sizeof(int), compare_slipped);
+	for (int i = 1; i < 200; i++)
+		CHECK(v[i - 1] <= v[i]);
+	for (int i = 0; i < 200; i++)
+		count[v[i]]--;
+	for (int k = 0; k < 10; k++)
+		CHECK_INT(count[k], 0);
+	for (int i = 0; i < 200; i++)
+		count[v[i]]++;
+	calls = 0;
+	qsort(v, 200, sizeof(int), compare_random);
+	for (int i = 0; i < 200; i++)
+		count[v[i]]--;
+	for (int k = 0; k < 10; k++)
+		CHECK_INT(count[k], 0);
+}
+
 static void search(void)
 {
 	static const int v[] = {1, 3, 3, 3, 5, 7, 9, 11, 13, 15};
@@ -173,6 +222,7 @@ int main(void)
 	gap_sequence();
 	odd_sizes();
 	all_equal();
+	inconsistent_comparisons();
 	search();
 	return check_done();
 }

@@ -28,10 +28,10 @@ static void stderr_to_file(void)
 	}
 }
 
-/* The content of the file (at most sizeof big - 1 bytes) and its length. */
+/* The content of the file (at most 131071 bytes) and its length. */
 static const char *file_text(int *length)
 {
-	static char text[sizeof big];
+	static char text[131072];
 	int fd = open(path, O_RDONLY), n = 0;
 	ssize_t r;
 	while ((r = read(fd, text + n, sizeof text - 1 - n)) > 0)
@@ -337,21 +337,36 @@ static void check_formatted(void)
 {
 	FILE *f = fopen(path, "w"), *out = stdout;
 	int length;
+	/* A text longer than the formatting buffer arrives whole, the arguments after the long
+	   one included. */
 	memset(big, 'q', sizeof big - 1);
 	big[0] = '<';
 	big[32766] = '>';
+	big[39999] = ']';
 	stdout = f;
-	CHECK_INT(printf("%s", big), 32767);
+	CHECK_INT(printf("%s", big), 40000);
 	CHECK_INT(printf("%s", ""), 0);
 	stdout = out;
 	fflush(f);
 	const char *text = file_text(&length);
-	CHECK_INT(length, 32767);
-	CHECK(text[0] == '<' && text[32766] == '>');
+	CHECK_INT(length, 40000);
+	CHECK(text[0] == '<' && text[32766] == '>' && text[32767] == 'q' && text[39999] == ']');
 
 	CHECK_INT(fprintf(f, "%d-%s|", -42, "x"), 6);
 	fflush(f);
-	CHECK(!memcmp(file_text(&length) + 32767, "-42-x|", 7));
+	CHECK(!memcmp(file_text(&length) + 40000, "-42-x|", 7));
+	fclose(f);
+
+	f = fopen(path, "w");
+	big[32767] = 0;
+	CHECK_INT(fprintf(f, "%s", big), 32767);
+	CHECK_INT(fprintf(f, "%d%s%c%s", 7, big, '+', big), 65536);
+	fflush(f);
+	text = file_text(&length);
+	CHECK_INT(length, 32767 + 65536);
+	CHECK(text[32767] == '7' && text[32768] == '<' && text[32767 + 32768] == '+');
+	CHECK(text[32767 + 32769] == '<' && text[length - 1] == '>');
+	big[32767] = 'q';
 	fclose(f);
 
 	/* An unbuffered stream whose descriptor is not open accepts the text and keeps it. */

@@ -1,0 +1,1 @@
+../../initramfs/etc/rc.sh
