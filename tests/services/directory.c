@@ -300,6 +300,28 @@ static void scanning(void)
 		free(list[--n]);
 	free(list);
 
+	/* No comparison: the entries come in the order readdir gives them, filter applied. */
+	n = scandir(at("sort", 0), &list, keep_files, 0);
+	CHECK_INT(n, 16);
+	DIR *d = opendir(at("sort", 0));
+	CHECK(d != 0);
+	struct dirent *e;
+	int k = 0;
+	while (d && (e = readdir(d)) != 0) {
+		if (!keep_files(e))
+			continue;
+		CHECK(k < n);
+		if (k < n)
+			CHECK_STR(list[k]->d_name, e->d_name);
+		k++;
+	}
+	CHECK_INT(k, 16);
+	if (d)
+		closedir(d);
+	while (n > 0)
+		free(list[--n]);
+	free(list);
+
 	CHECK_INT(used_bytes(), before);
 	CHECK_INT(next_descriptor(), fd);
 
