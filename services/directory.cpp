@@ -5,6 +5,7 @@
 #include <stddef.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 static_assert(offsetof(dirent, d_reclen) == 16 && offsetof(dirent, d_type) == 18 &&
               offsetof(dirent, d_name) == 19, "struct dirent is the kernel's 64-bit record");
@@ -18,9 +19,9 @@ struct __dirstream {
 	alignas(8) unsigned char entry_buffer[16240];
 };
 
-extern "C" {
+namespace {
 
-DIR *fdopendir(int fd)
+DIR *wrap_descriptor(int fd)
 {
 	DIR *dir = static_cast<DIR *>(malloc_zeroed(sizeof(DIR)));
 	if (dir)
@@ -28,13 +29,39 @@ DIR *fdopendir(int fd)
 	return dir;
 }
 
+}
+
+extern "C" {
+
+// The descriptor is looked at, never changed: a closed one, or one opened only as a path, is
+// EBADF and anything but a directory ENOTDIR, here rather than at the first read.
+DIR *fdopendir(int fd)
+{
+	int flags = fcntl(fd, F_GETFL);
+	if (flags < 0)
+		return nullptr;
+	if (flags & O_PATH) {
+		errno = EBADF;
+		return nullptr;
+	}
+	struct stat status;
+	if (fstat(fd, &status) < 0)
+		return nullptr;
+	if (!S_ISDIR(status.st_mode)) {
+		errno = ENOTDIR;
+		return nullptr;
+	}
+	return wrap_descriptor(fd);
+}
+
 // Close-on-exec, so that a program started while the stream is open does not inherit it.
+// O_DIRECTORY has already made sure of what fdopendir would look at.
 DIR *opendir(const char *name)
 {
 	int fd = open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (fd < 0)
 		return nullptr;
-	DIR *dir = fdopendir(fd);
+	DIR *dir = wrap_descriptor(fd);
 	if (!dir) {
 		int error = errno;
 		close(fd);

@@ -30,10 +30,16 @@ int grantpt(int fd)
 	return -1;
 }
 
+// The kernel answers ENOTTY for a descriptor that is no master; the call's own name for
+// that is EINVAL, as for grantpt.
 int unlockpt(int fd)
 {
 	int lock = 0;
-	return ioctl(fd, TIOCSPTLCK, &lock);
+	if (ioctl(fd, TIOCSPTLCK, &lock) == 0)
+		return 0;
+	if (errno == ENOTTY)
+		errno = EINVAL;
+	return -1;
 }
 
 char *ptsname(int fd)

@@ -1,4 +1,4 @@
-// scandir.cpp: scandir, which copies a directory's entries into a sorted array, and alphasort.
+// scandir.cpp: scandir, which copies a directory's entries into an array, sorted on request, and alphasort.
 #include <dirent.h>
 #include <errno.h>
 #include <stdlib.h>
@@ -61,7 +61,9 @@ int scandir(const char *path, dirent ***namelist, int (*filter)(const dirent *),
 		errno = error;
 		return -1;
 	}
-	qsort(list, count, sizeof *list, reinterpret_cast<entry_order>(compar));
+	// Without a comparison the entries stay in the order the directory gave them.
+	if (compar)
+		qsort(list, count, sizeof *list, reinterpret_cast<entry_order>(compar));
 	closedir(dir);
 	*namelist = list;
 	errno = saved_errno;

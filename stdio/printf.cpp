@@ -54,9 +54,14 @@ int printf(const char *format, ...)
 	return result;
 }
 
+// With no text, or an empty one, the line is the message alone; either way it is one write.
 void perror(const char *text)
 {
-	fprintf(stderr, "%s: %s\n", text, strerror(errno));
+	const char *message = strerror(errno);
+	if (text && *text)
+		fprintf(stderr, "%s: %s\n", text, message);
+	else
+		fprintf(stderr, "%s\n", message);
 }
 
 }

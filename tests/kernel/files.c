@@ -61,7 +61,19 @@ static void working_directory(void)
 	memset(buf, 'x', sizeof buf);
 	CHECK(getcwd(buf, n) == 0);
 	CHECK_INT(errno, ERANGE);
+	/* No room at all is a wrong argument, not too small a buffer; nothing is written. */
+	errno = 0;
+	memset(buf, 'x', sizeof buf);
 	CHECK(getcwd(buf, 0) == 0);
+	CHECK_INT(errno, EINVAL);
+	CHECK_INT(buf[0], 'x');
+	/* A null buffer is the kernel's business: nothing is allocated for it. */
+	errno = 0;
+	CHECK(getcwd(NULL, 0) == 0);
+	CHECK_INT(errno, ERANGE);
+	errno = 0;
+	CHECK(getcwd(NULL, sizeof buf) == 0);
+	CHECK_INT(errno, EFAULT);
 	CHECK_INT(chdir("/"), 0);
 	CHECK(getcwd(buf, sizeof buf) == buf);
 	CHECK_STR(buf, "/");

@@ -106,18 +106,40 @@ static void opening(void)
 	CHECK_INT(closedir(d), 0);
 	CHECK_INT(next_descriptor(), fd);
 
-	/* fdopendir takes a descriptor as it is; a failed read reports through errno. */
-	int dfd = open(at("empty", 0), O_RDONLY | O_DIRECTORY);
+	/* fdopendir takes a directory's descriptor as it is: its flags stay, errno stays. */
+	int dfd = open(at("empty", 0), O_RDONLY | O_DIRECTORY | O_NONBLOCK);
+	int dflags = fcntl(dfd, F_GETFL);
+	errno = ENOSPC;
 	d = fdopendir(dfd);
 	CHECK(d != 0 && dirfd(d) == dfd);
+	CHECK_INT(errno, ENOSPC);
 	CHECK_INT(fcntl(dfd, F_GETFD), 0);
+	CHECK_INT(fcntl(dfd, F_GETFL), dflags);
 	CHECK(readdir(d) != 0);
 	closedir(d);
-	d = fdopendir(open(at("file", 0), O_RDONLY));
-	errno = 0;
-	CHECK(readdir(d) == 0);
-	CHECK_INT(errno, ENOTDIR);
-	CHECK_INT(closedir(d), 0);
+
+	/* Any other descriptor is refused at once, with nothing allocated and nothing closed. */
+	int closed = 999;
+	CHECK_INT(fcntl(closed, F_GETFD), -1);
+	int pipe_fds[2];
+	CHECK_INT(pipe(pipe_fds), 0);
+	const struct { int fd; int error; } refused[] = {
+		{ -1, EBADF },
+		{ closed, EBADF },
+		{ open(at("empty", 0), O_PATH | O_DIRECTORY), EBADF },
+		{ open(at("file", 0), O_RDONLY), ENOTDIR },
+		{ pipe_fds[0], ENOTDIR },
+	};
+	size_t held = used_bytes();
+	for (size_t i = 0; i < sizeof refused / sizeof refused[0]; i++) {
+		errno = 0;
+		CHECK(fdopendir(refused[i].fd) == 0);
+		CHECK_INT(errno, refused[i].error);
+		CHECK_INT(used_bytes(), held);
+		if (refused[i].fd >= 0 && refused[i].fd != closed)
+			CHECK_INT(close(refused[i].fd), 0);
+	}
+	close(pipe_fds[1]);
 	CHECK_INT(next_descriptor(), fd);
 }
 
@@ -296,6 +318,28 @@ static void scanning(void)
 	n = scandir(at("sort", 0), &list, keep_files, alphasort);
 	CHECK_INT(n, 16);
 	CHECK(block_of(list)->span >= 16 + 30 * sizeof *list && block_of(list)->span < 16 + 60 * sizeof *list);
+	while (n > 0)
+		free(list[--n]);
+	free(list);
+
+	/* No comparison: the entries come in the order readdir gives them, filter applied. */
+	n = scandir(at("sort", 0), &list, keep_files, 0);
+	CHECK_INT(n, 16);
+	DIR *d = opendir(at("sort", 0));
+	CHECK(d != 0);
+	struct dirent *e;
+	int k = 0;
+	while (d && (e = readdir(d)) != 0) {
+		if (!keep_files(e))
+			continue;
+		CHECK(k < n);
+		if (k < n)
+			CHECK_STR(list[k]->d_name, e->d_name);
+		k++;
+	}
+	CHECK_INT(k, 16);
+	if (d)
+		closedir(d);
 	while (n > 0)
 		free(list[--n]);
 	free(list);

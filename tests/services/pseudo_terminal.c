@@ -85,20 +85,20 @@ int main(void)
 	/* Descriptors that are no master. */
 	int pipe_fds[2];
 	CHECK_INT(pipe(pipe_fds), 0);
-	static const struct { int fd; int error; int grant_error; } others[] = {
+	static const struct { int fd; int name_error; int error; } others[] = {
 		{ -1, EBADF, EBADF }, { 0, ENOTTY, EINVAL }, { 1, ENOTTY, EINVAL },
 	};
 	int fds[3] = { -1, pipe_fds[0], slave };
 	for (int i = 0; i < 3; i++) {
 		errno = 0;
 		CHECK(ptsname(fds[i]) == 0);
-		CHECK_INT(errno, others[i].error);
+		CHECK_INT(errno, others[i].name_error);
 		errno = 0;
 		CHECK_INT(unlockpt(fds[i]), -1);
 		CHECK_INT(errno, others[i].error);
 		errno = 0;
 		CHECK_INT(grantpt(fds[i]), -1);
-		CHECK_INT(errno, others[i].grant_error);
+		CHECK_INT(errno, others[i].error);
 	}
 	close(pipe_fds[0]);
 	close(pipe_fds[1]);

@@ -119,6 +119,11 @@ int main(int argc, char **argv)
 		errno = ENOENT;
 		perror("x");
 		CHECK(!ferror(stderr));
+	} else if (!strcmp(name, "perror_null")) {
+		say("length", strlen(strerror(EINVAL)) + 1);
+		errno = EINVAL;
+		perror(NULL);
+		CHECK(!ferror(stderr));
 	} else if (!strcmp(name, "read_no_flush")) {
 		CHECK_INT(printf("abc"), 3);
 		CHECK_INT(fgetc(stdin), EOF);

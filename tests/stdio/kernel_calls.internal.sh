@@ -77,6 +77,9 @@ expect_calls read "$fd" "$fd,0x[0-9a-f]+,16384 = 100"
 run perror
 length=$(value length)
 expect_calls write 2 "2,0x[0-9a-f]+,$length = $length"
+run perror_null
+length=$(value length)
+expect_calls write 2 "2,0x[0-9a-f]+,$length = $length"
 
 # Reading stdin does not flush stdout.
 run read_no_flush

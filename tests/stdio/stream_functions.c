@@ -378,17 +378,25 @@ static void check_formatted(void)
 	CHECK_INT(fflush(stderr), 0);
 	CHECK_STR(file_text(NULL), "kept 7");
 
-	/* perror writes the text, a colon and space, the message and a newline to stderr. */
-	char want[128];
+	/* perror writes the text, a colon and space, the message and a newline to stderr; with
+	   no text or an empty one, the message and the newline alone. errno stays. */
+	static const struct { const char *text; int error; const char *prefix; } lines[] = {
+		{ "x", ENOENT, "x: " }, { "", EBADF, "" }, { NULL, EINVAL, "" },
+		{ " ", ERANGE, " : " },
+	};
+	char want[512] = "";
 	stderr_to_file();
-	errno = ENOENT;
-	perror("x");
-	errno = EBADF;
-	perror("");
+	for (size_t i = 0; i < sizeof lines / sizeof lines[0]; i++) {
+		errno = lines[i].error;
+		perror(lines[i].text);
+		CHECK_INT(errno, lines[i].error);
+		size_t at = strlen(want);
+		snprintf(want + at, sizeof want - at, "%s%s\n", lines[i].prefix,
+		         strerror(lines[i].error));
+	}
 	dup2(saved, 2);
 	close(saved);
 	clearerr(stderr);
-	snprintf(want, sizeof want, "x: %s\n: %s\n", strerror(ENOENT), strerror(EBADF));
 	CHECK_STR(file_text(NULL), want);
 }
 
