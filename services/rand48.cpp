@@ -1,4 +1,4 @@
-// random.cpp: the 48-bit linear congruential generator and its process-wide state.
+// rand48.cpp: the 48-bit linear congruential generator and its process-wide state.
 #include <stdlib.h>
 #include <stdint.h>
 

@@ -1,4 +1,4 @@
-/* random.c: the exact sequences of the 48-bit generator, from its unseeded state on. */
+/* rand48.c: the exact sequences of the 48-bit generator, from its unseeded state on. */
 #include <stdlib.h>
 #include "check.h"
 
