@@ -12,23 +12,9 @@ for tool in apt-get apt-cache dpkg-source dpkg tar sha256sum; do
 	command -v $tool >/dev/null 2>&1 ||
 		{ echo "$pkg: $tool is missing (sh tools/setup.sh installs it)" >&2; exit 1; }
 done
-listed=$(apt-cache showsrc "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
-[ -n "$listed" ] ||
+newest_first=$(sh "$(dirname "$0")/../../../tools/source-versions.sh" "$pkg")
+[ -n "$newest_first" ] ||
 	{ echo "$pkg: no source package listed and none in $dir (sh tools/setup.sh adds the source lists)" >&2; exit 1; }
-
-newest_first=
-for v in $listed; do
-	out= placed=
-	for w in $newest_first; do
-		if [ -z "$placed" ] && dpkg --compare-versions "$v" gt "$w"; then
-			out="$out $v"
-			placed=yes
-		fi
-		out="$out $w"
-	done
-	[ -n "$placed" ] || out="$out $v"
-	newest_first=$out
-done
 
 # The original tarball alone: its sum must be the one the .dsc lists, and it must unpack into
 # one top directory, which becomes the tree.
