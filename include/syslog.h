@@ -61,6 +61,9 @@ extern "C" {
 void openlog(const char *ident, int option, int facility);
 void syslog(int priority, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 void vsyslog(int priority, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
+/* Messages whose level is not in mask (LOG_MASK, LOG_UPTO) are dropped; 0 leaves the mask as it
+   is. Returns the previous mask; every level is in it until the first change. */
+int setlogmask(int mask);
 /* Closes the device and forgets the identity and options given to openlog. */
 void closelog(void);
 

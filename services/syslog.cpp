@@ -12,6 +12,7 @@ constexpr int line_size = 1024;
 
 int kmsg_descriptor = -1;
 int log_options;
+int log_mask = 0xff;
 // The last byte is never written, so the identity is always terminated.
 char log_identity[32];
 
@@ -38,8 +39,19 @@ void openlog(const char *ident, int option, int)
 	strncpy(log_identity, ident ? ident : "", sizeof log_identity - 1);
 }
 
+int setlogmask(int mask)
+{
+	int old = log_mask;
+	if (mask)
+		log_mask = mask;
+	return old;
+}
+
+// A level the mask leaves out costs nothing: no open, no formatting, no write.
 void vsyslog(int priority, const char *format, va_list ap)
 {
+	if (!(LOG_MASK(priority & LOG_PRIMASK) & log_mask))
+		return;
 	if (kmsg_descriptor == -1)
 		open_device();
 	char line[line_size];

@@ -225,6 +225,22 @@ static void lines(void)
 	log_through(LOG_CRIT, "%c%x", 'k', 255u);
 	want("<2>w: kff\n");
 	KMSG_HOLDS();
+
+	/* Levels outside the mask write nothing; 0 reads the mask without changing it, and closelog
+	   leaves the mask alone. */
+	CHECK_INT(setlogmask(LOG_UPTO(LOG_WARNING)), 0xff);
+	CHECK_INT(setlogmask(0), LOG_UPTO(LOG_WARNING));
+	syslog(LOG_INFO, "dropped");
+	syslog(LOG_DEBUG, "dropped");
+	syslog(LOG_USER | LOG_WARNING, "kept");
+	want("<4>kept\n");
+	KMSG_HOLDS();
+	CHECK_INT(setlogmask(LOG_MASK(LOG_DEBUG)), LOG_UPTO(LOG_WARNING));
+	syslog(LOG_ERR, "dropped");
+	syslog(LOG_DEBUG, "only");
+	want("<7>only\n");
+	KMSG_HOLDS();
+	setlogmask(0xff);
 }
 
 /* The device cannot be opened: each line, prefix included, goes to descriptor 2, and each
