@@ -27,13 +27,17 @@ int bindresvport(int sd, struct sockaddr_in *sin)
 	}
 	if (next_reserved_port == 0)
 		next_reserved_port = static_cast<short>(ring_first + getpid() % 256);
+	// The ports that were taken before the one bound are no failure of the call.
+	int saved_errno = errno;
 	for (int attempt = 0; attempt < ring_end - ring_first; attempt++) {
 		if (next_reserved_port == ring_end)
 			next_reserved_port = ring_first;
 		sin->sin_port = htons(static_cast<uint16_t>(next_reserved_port));
 		int result = bind(sd, reinterpret_cast<struct sockaddr *>(sin), sizeof *sin);
-		if (result != -1)
+		if (result != -1) {
+			errno = saved_errno;
 			return result;
+		}
 		next_reserved_port++;
 	}
 	return -1;

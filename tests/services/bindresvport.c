@@ -46,14 +46,16 @@ int main(void)
 	close(sd);
 
 	/* Step 3: 256 sockets take the whole ring in order, wrapping from 1023 to 768. Each
-	   call first tries the port the last one bound. */
+	   call first tries the port the last one bound; that failed bind leaves no trace in
+	   errno, since the call succeeds. */
 	close(-1003);
 	int ring_ok = 1;
 	for (int i = 0; i < 256; i++) {
 		struct sockaddr_in a = loopback();
 		held[i] = socket(AF_INET, SOCK_STREAM, 0);
 		int want = 768 + (first - 768 + i) % 256;
-		if (bindresvport(held[i], &a) != 0 || bound_port(held[i]) != want ||
+		errno = ENOTTY;
+		if (bindresvport(held[i], &a) != 0 || errno != ENOTTY || bound_port(held[i]) != want ||
 		    ntohs(a.sin_port) != want || a.sin_addr.s_addr != htonl(INADDR_LOOPBACK)) {
 			ring_ok = 0;
 			check_put("    socket ");
@@ -85,7 +87,9 @@ int main(void)
 	int freed = 768 + (first - 768 + 100) % 256;
 	close(held[100]);
 	a = loopback();
+	errno = 0;
 	CHECK_INT(bindresvport(sd, &a), 0);
+	CHECK_INT(errno, 0);
 	CHECK_INT(bound_port(sd), freed);
 	close(-1007);
 	return check_done();
