@@ -246,7 +246,8 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			for (; n && *in; n--, in++)
 				if (out)
 					*out++ = static_cast<char>(*in);
-			if (n)
+			// Even a width of 0 meets the end that a string or set already reached.
+			if (n || status == SS_AT_END)
 				status = SS_INPUT_ENDED;
 			else if (!suppress)
 				count++;
