@@ -316,6 +316,9 @@ int vsscanf(const char *input, const char *format, va_list ap)
 	}
 	}
 
+	// A conversion the format leaves unfinished after the input's end has met that end.
+	if (status == SS_AT_END && state != FS_LITERAL)
+		status = SS_INPUT_ENDED;
 	return status == SS_INPUT_ENDED && count == 0 ? -1 : count;
 }
 

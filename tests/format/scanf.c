@@ -73,6 +73,10 @@ static const struct { const char *in, *fmt; int result; int v[4]; } int_cases[] 
 	/* A conversion left open at the end of the format does nothing. */
 	{ "9", "%", 0, { UNSET, UNSET, UNSET, UNSET } },
 	{ "9", "%*3", 0, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%*3", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*[abc]%[ab", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%n%l", -1, { 3, UNSET, UNSET, UNSET } },
 };
 
 static void test_int_cases(void)
