@@ -246,7 +246,8 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			for (; n && *in; n--, in++)
 				if (out)
 					*out++ = static_cast<char>(*in);
-			if (n)
+			// Even a width of 0 meets the end that a string or set already reached.
+			if (n || status == SS_AT_END)
 				status = SS_INPUT_ENDED;
 			else if (!suppress)
 				count++;
@@ -315,6 +316,9 @@ int vsscanf(const char *input, const char *format, va_list ap)
 	}
 	}
 
+	// A conversion the format leaves unfinished after the input's end has met that end.
+	if (status == SS_AT_END && state != FS_LITERAL)
+		status = SS_INPUT_ENDED;
 	return status == SS_INPUT_ENDED && count == 0 ? -1 : count;
 }
 

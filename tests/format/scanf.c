@@ -63,9 +63,20 @@ static const struct { const char *in, *fmt; int result; int v[4]; } int_cases[] 
 	{ "abc", "%*s%%%n", -1, { UNSET, UNSET, UNSET, UNSET } },
 	{ "abc", "%*s%d", -1, { UNSET, UNSET, UNSET, UNSET } },
 	{ "abc", "%*s%f", -1, { UNSET, UNSET, UNSET, UNSET } },
+	/* %0c takes no byte but still needs input: after a string or set that took the last
+	   byte it meets the end, where it elsewhere counts one and stores nothing. */
+	{ "abc", "%*s%0c%n", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*[abc]%*0c%n", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "ab", "%*c%*c%0c%n", 1, { UNSET, 2, UNSET, UNSET } },
+	{ "abc", "%0c%n", 1, { UNSET, 0, UNSET, UNSET } },
+	{ "ab", "%*s%n%0c", -1, { 2, UNSET, UNSET, UNSET } },
 	/* A conversion left open at the end of the format does nothing. */
 	{ "9", "%", 0, { UNSET, UNSET, UNSET, UNSET } },
 	{ "9", "%*3", 0, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%*3", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*[abc]%[ab", -1, { UNSET, UNSET, UNSET, UNSET } },
+	{ "abc", "%*s%n%l", -1, { 3, UNSET, UNSET, UNSET } },
 };
 
 static void test_int_cases(void)
@@ -315,6 +326,13 @@ static void test_vsscanf(void)
 	CHECK_INT(sscanf_fn("k=v", "%[^=]=%s%n", s, s + 4, &n), 2);
 	CHECK_STR(s + 4, "v");
 	CHECK_INT(n, 3);
+	/* A %0c after the string meets the end: the string's count stands, nothing more. */
+	char c = '#';
+	n = -1;
+	CHECK_INT(sscanf_fn("abc", "%s%0c%n", s, &c, &n), 1);
+	CHECK_STR(s, "abc");
+	CHECK_INT(c, '#');
+	CHECK_INT(n, -1);
 }
 
 int main(void)
