@@ -14,7 +14,7 @@ enum { MAX_ENTRIES = 64, MAX_DATA = 1 << 20 };
 
 struct entry {
 	char name[64];
-	uint32_t at, next, type, spec, size;
+	uint32_t at, next, type, info, size;
 };
 
 /* The kernel's getdents64 record. */
@@ -61,7 +61,7 @@ static int write_header(const struct entry *e)
 	uint32_t length = 16 + align16(strlen(e->name) + 1);
 
 	put32(header, e->next | e->type);
-	put32(header + 4, e->spec);
+	put32(header + 4, e->info);
 	put32(header + 8, e->size);
 	strcpy((char *)header + 16, e->name);
 	put32(header + 12, -sum(header, length));
@@ -105,7 +105,7 @@ static uint32_t write_directory(const char *dir, uint32_t self)
 		ssize_t length = 0;
 
 		e->at = end;
-		e->spec = e->size = 0;
+		e->info = e->size = 0;
 		end = align16(end + 16 + align16(strlen(e->name) + 1));
 		if (snprintf(path, sizeof path, "%s/%s", dir, e->name) >= (int)sizeof path) {
 			fprintf(stderr, "mkromfs: %s/%s: name too long\n", dir, e->name);
@@ -113,7 +113,7 @@ static uint32_t write_directory(const char *dir, uint32_t self)
 		}
 		if (i == 0 && self != 0) {
 			e->type = DIRECTORY | EXECUTABLE;
-			e->spec = self;
+			e->info = self;
 			continue;
 		}
 		if (lstat(path, &st) != 0) {
@@ -122,8 +122,8 @@ static uint32_t write_directory(const char *dir, uint32_t self)
 		}
 		if (S_ISDIR(st.st_mode)) {
 			e->type = DIRECTORY | EXECUTABLE;
-			e->spec = write_directory(path, 0);
-			if (e->spec == (uint32_t)-1)
+			e->info = write_directory(path, 0);
+			if (e->info == (uint32_t)-1)
 				return -1;
 			continue;
 		}

@@ -37,14 +37,14 @@ int short_option(option_scan_state &s, int argc, char *const argv[], const char 
 	unsigned char c = static_cast<unsigned char>(*s.next_char++);
 	bool last = *s.next_char == 0;
 
-	const char *spec = c == ':' ? nullptr : strchr(optstring, c);
-	if (!spec) {
+	const char *listed = c == ':' ? nullptr : strchr(optstring, c);
+	if (!listed) {
 		optopt = c;
 		if (last)
 			optind++;
 		return '?';
 	}
-	if (spec[1] != ':') {
+	if (listed[1] != ':') {
 		if (last)
 			optind++;
 		return c;

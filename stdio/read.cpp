@@ -70,11 +70,8 @@ size_t fread(void *destination, size_t size, size_t nmemb, FILE *s)
 	size_t count;
 	if (!size)
 		return 0;
-	if (__builtin_mul_overflow(size, nmemb, &count)) {
-		s->failed = 1;
-		errno = EOVERFLOW;
+	if (!element_bytes(size, nmemb, s, count))
 		return 0;
-	}
 	// Wholly buffered: stream_read would copy just these bytes (nothing is pending while
 	// input is buffered), and every element is whole.
 	if (count - 1 < s->unread_count) {

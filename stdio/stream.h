@@ -41,6 +41,11 @@ namespace ember {
 extern stream stream_list_anchor;
 
 int stream_flush(stream *s);
+
+// The byte count of nmemb elements of size bytes for fread and fwrite; false, with the stream's
+// error flag and EOVERFLOW, when it does not fit a size_t.
+bool element_bytes(size_t size, size_t nmemb, stream *s, size_t &count);
+
 size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s);
 
 // The byte paths of fgetc and fputc and their kin. A byte that the buffer alone can serve is

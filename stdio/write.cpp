@@ -105,16 +105,26 @@ size_t stream_write(const void *source, size_t count, FILE *s)
 	return accepted;
 }
 
+} // extern "C"
+
+bool ember::element_bytes(size_t size, size_t nmemb, stream *s, size_t &count)
+{
+	if (!__builtin_mul_overflow(size, nmemb, &count))
+		return true;
+	s->failed = 1;
+	errno = EOVERFLOW;
+	return false;
+}
+
+extern "C" {
+
 size_t fwrite(const void *source, size_t size, size_t nmemb, FILE *s)
 {
 	size_t count;
 	if (!size)
 		return 0;
-	if (__builtin_mul_overflow(size, nmemb, &count)) {
-		s->failed = 1;
-		errno = EOVERFLOW;
+	if (!element_bytes(size, nmemb, s, count))
 		return 0;
-	}
 	// Fits a fully buffered stream that holds no input: stream_buffer_write would only copy it.
 	if (s->buffer_mode == mode_full && !s->unread_count && count < s->buffer_size &&
 	    count <= s->buffer_size - s->pending_count) {
