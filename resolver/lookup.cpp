@@ -53,8 +53,17 @@ int lookup_name(const char *name, int family, address_list &out)
 		}
 	if (!*name)
 		return HOST_NOT_FOUND;
-	if (hosts_by_name(name, family, out))
+	if (hosts_by_name(name, family, out)) {
+		// IPv4 first, each family in the file's order.
+		address_list sorted = out;
+		int n = 0;
+		for (int pass = 0; pass < 2; pass++)
+			for (int i = 0; i < out.count; i++)
+				if ((out.items[i].family == AF_INET) == (pass == 0))
+					sorted.items[n++] = out.items[i];
+		memcpy(out.items, sorted.items, sizeof out.items);
 		return 0;
+	}
 	if (is_localhost(name)) {
 		static const unsigned char v4[4] = {127, 0, 0, 1};
 		static const unsigned char v6[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};

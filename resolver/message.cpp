@@ -1,4 +1,5 @@
 // message.cpp: DNS messages: numbers in them, building a query, and parsing the sections.
+#include "resolver/lookup.h"
 #include <resolv.h>
 #include <string.h>
 #include <errno.h>
@@ -37,6 +38,7 @@ int res_mkquery(int op, const char *name, int qclass, int type, const unsigned c
 {
 	if (op != ns_o_query || buflen < NS_HFIXEDSZ + 1 + NS_QFIXEDSZ)
 		return -1;
+	ember::ensure_resolver_init();
 	unsigned short id;
 	if (sys_getrandom(&id, sizeof id, 1) != sizeof id)
 		id = ++_res.id;
