@@ -119,6 +119,9 @@ const char *hstrerror(int code);
    A null protocol matches any. */
 struct servent *getservbyname(const char *name, const char *protocol);
 struct servent *getservbyport(int port, const char *protocol);
+/* From /etc/networks; the number in host byte order, its last part lowest. */
+struct netent *getnetbyname(const char *name);
+struct netent *getnetbyaddr(uint32_t number, int type);
 /* From a built-in table of the common protocols. */
 struct protoent *getprotobyname(const char *name);
 struct protoent *getprotobynumber(int number);

@@ -582,6 +582,15 @@ static void services_and_protocols(void)
 	CHECK(getprotobynumber(254) == NULL);
 	CHECK_STR(getprotobynumber(17)->p_name, "udp");
 
+	struct netent *n = getnetbyname("ten");
+	CHECK(n && n->n_net == 0x0a01 && n->n_addrtype == AF_INET && strcmp(n->n_aliases[0], "tens") == 0);
+	n = getnetbyname("LINK");
+	CHECK(n && strcmp(n->n_name, "link-local") == 0 && n->n_net == 0xa9fe0000);
+	n = getnetbyaddr(127, AF_INET);
+	CHECK(n && strcmp(n->n_name, "loopback") == 0 && n->n_aliases[0] == NULL);
+	CHECK(getnetbyname("bad") == NULL);
+	CHECK(getnetbyaddr(127, AF_INET6) == NULL);
+
 	struct ether_addr e;
 	char host[256];
 	CHECK_INT(ether_hostton("ether-box", &e), 0);
