@@ -37,6 +37,17 @@ struct spwd *getspent(void);
 void setspent(void);
 void endspent(void);
 
+/* A line of a shadow file, all nine fields; the record and its strings live in one buffer that
+   the next call overwrites. Null with errno EINVAL for a line that is not one. */
+struct spwd *sgetspent(const char *line);
+/* The next line of stream that is no comment or empty line, as sgetspent reads it. */
+struct spwd *fgetspent(FILE *stream);
+/* Writes the record as a line; numbers of -1 (and a flag of all bits) as empty fields. */
+int putspent(const struct spwd *record, FILE *stream);
+/* The lock that programs editing the password files hold: /etc/.pwd.lock, locked for writing. */
+int lckpwdf(void);
+int ulckpwdf(void);
+
 #ifdef __cplusplus
 }
 #endif

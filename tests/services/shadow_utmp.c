@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <grp.h>
 #include <shadow.h>
+#include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -54,6 +55,59 @@ static void shadow(void)
 	CHECK(getspent() != NULL);
 	endspent();
 	CHECK(getspent() != NULL);
+}
+
+static void lines(void)
+{
+	static const struct { const char *line; int ok; long lstchg, max; unsigned long flag; } rows[] = {
+		{ "root:!:19000:0:99999:7:::\n", 1, 19000, 99999, ~0UL },
+		{ "user:$6$salt$hash:1::::::5", 1, 1, -1, 5 },
+		{ "short:x:1:2:3", 0, 0, 0, 0 },
+		{ "long:x:1:2:3:4:5:6:7:8", 0, 0, 0, 0 },
+		{ "bad:x:1x:2:3:4:5:6:7", 0, 0, 0, 0 },
+		{ "neg:x:-5:2:3:4:5:6:7", 0, 0, 0, 0 },
+		{ "big:x:2147483648:2:3:4:5:6:7", 0, 0, 0, 0 },
+		{ "max:x:2147483647::::::", 1, 2147483647, -1, ~0UL },
+	};
+	for (unsigned i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+		struct spwd *s = sgetspent(rows[i].line);
+		CHECK_INT(s != NULL, rows[i].ok);
+		if (s && rows[i].ok) {
+			CHECK_INT(s->sp_lstchg, rows[i].lstchg);
+			CHECK_INT(s->sp_max, rows[i].max);
+			CHECK(s->sp_flag == rows[i].flag);
+		}
+	}
+	errno = 1234;
+	struct spwd *s = sgetspent("root:!:19000::99999:7:::");
+	CHECK_INT(errno, 1234);
+	CHECK(s && strcmp(s->sp_namp, "root") == 0 && strcmp(s->sp_pwdp, "!") == 0 && s->sp_min == -1);
+
+	/* Written back, a record reads as it was written. */
+	FILE *f = tmpfile();
+	CHECK(f != NULL);
+	if (!f)
+		return;
+	CHECK_INT(putspent(getspnam("root"), f), 0);
+	CHECK_INT(putspent(s, f), 0);
+	struct spwd bad = *s;
+	bad.sp_namp = (char *)"a:b";
+	errno = 0;
+	CHECK_INT(putspent(&bad, f), -1);
+	CHECK_INT(errno, EINVAL);
+	rewind(f);
+	char text[128];
+	CHECK(fgets(text, sizeof text, f) != NULL);
+	CHECK_STR(text, "root:!:::::::\n");
+	CHECK(fgets(text, sizeof text, f) != NULL);
+	CHECK_STR(text, "root:!:19000::99999:7:::\n");
+	rewind(f);
+	s = fgetspent(f);
+	CHECK(s && s->sp_max == -1);
+	s = fgetspent(f);
+	CHECK(s && s->sp_max == 99999);
+	CHECK(fgetspent(f) == NULL);
+	fclose(f);
 }
 
 static void logins(void)
@@ -120,6 +174,7 @@ static void group_lists(void)
 int main(void)
 {
 	shadow();
+	lines();
 	logins();
 	group_lists();
 	return check_done();
