@@ -19,6 +19,7 @@
 /* --- the responder ---------------------------------------------------------------------- */
 
 static int silent_pipe[2];
+static int over_ipv6;
 
 struct reply {
 	unsigned char buf[1024];
@@ -93,7 +94,7 @@ static int answer(const char *name, int type, int tcp, struct reply *r)
 		inet_pton(AF_INET6, "2001:db8::10", v6);
 		record(r, "web.example.test", ns_t_aaaa, v6, 16);
 	} else if (strcmp(name, "host.search.test") == 0 && type == ns_t_a) {
-		a_record(r, NULL, "192.0.2.20");
+		a_record(r, NULL, over_ipv6 ? "192.0.2.21" : "192.0.2.20");
 	} else if (strcmp(name, "deep.sub.test") == 0 && type == ns_t_a) {
 		a_record(r, NULL, "192.0.2.30");
 	} else if (strcmp(name, "deep.sub.test.search.test") == 0 && type == ns_t_a) {
@@ -170,14 +171,23 @@ static int respond(const unsigned char *q, int n, int tcp, struct reply *r)
 	return strcmp(name, "spoof.test") == 0 ? 1 : 0;
 }
 
-static void serve(int udp, int tcp, int decoy)
+static void serve(int udp, int tcp, int decoy, int udp6)
 {
 	for (;;) {
-		struct pollfd p[2] = { { udp, POLLIN, 0 }, { tcp, POLLIN, 0 } };
-		if (poll(p, 2, -1) < 0)
+		struct pollfd p[3] = { { udp, POLLIN, 0 }, { tcp, POLLIN, 0 }, { udp6, POLLIN, 0 } };
+		if (poll(p, udp6 >= 0 ? 3 : 2, -1) < 0)
 			continue;
 		unsigned char q[512];
 		struct reply r;
+		if (udp6 >= 0 && p[2].revents) {
+			struct sockaddr_in6 from;
+			socklen_t len = sizeof from;
+			int n = (int)recvfrom(udp6, q, sizeof q, 0, (struct sockaddr *)&from, &len);
+			over_ipv6 = 1;
+			if (respond(q, n, 0, &r) >= 0)
+				sendto(udp6, r.buf, (size_t)r.n, 0, (struct sockaddr *)&from, len);
+			over_ipv6 = 0;
+		}
 		if (p[0].revents) {
 			struct sockaddr_in from;
 			socklen_t len = sizeof from;
@@ -221,7 +231,26 @@ static void serve(int udp, int tcp, int decoy)
 	}
 }
 
-static pid_t start_responder(unsigned short *port)
+/* The responder's IPv6 socket, on ::1, when the machine has IPv6; -1 when not. */
+static int ipv6_socket(unsigned short *port)
+{
+	struct sockaddr_in6 a;
+	socklen_t len = sizeof a;
+	memset(&a, 0, sizeof a);
+	a.sin6_family = AF_INET6;
+	a.sin6_addr = in6addr_loopback;
+	int fd = socket(AF_INET6, SOCK_DGRAM, 0);
+	if (fd < 0 || bind(fd, (struct sockaddr *)&a, sizeof a) != 0 ||
+	    getsockname(fd, (struct sockaddr *)&a, &len) != 0) {
+		if (fd >= 0)
+			close(fd);
+		return -1;
+	}
+	*port = ntohs(a.sin6_port);
+	return fd;
+}
+
+static pid_t start_responder(unsigned short *port, unsigned short *port6)
 {
 	struct sockaddr_in a;
 	socklen_t len = sizeof a;
@@ -236,11 +265,14 @@ static pid_t start_responder(unsigned short *port)
 	*port = ntohs(a.sin_port);
 	a.sin_port = 0;
 	bind(decoy, (struct sockaddr *)&a, sizeof a);
+	int udp6 = ipv6_socket(port6);
 	pid_t pid = fork();
 	if (pid == 0) {
-		serve(udp, tcp, decoy);
+		serve(udp, tcp, decoy, udp6);
 		_exit(0);
 	}
+	if (udp6 >= 0)
+		close(udp6);
 	close(udp);
 	close(tcp);
 	close(decoy);
@@ -370,6 +402,27 @@ static void by_dns(void)
 	CHECK_INT(h_errno, NO_DATA);
 	CHECK_INT(res_search("fail.test", ns_c_in, ns_t_a, answer, sizeof answer), -1);
 	CHECK_INT(h_errno, TRY_AGAIN);
+}
+
+/* A server given by address in _res._u._ext, as programs that take a server on their
+   command line set it: an IPv6 one here. */
+static void ipv6_server(unsigned short port6)
+{
+	struct sockaddr_in6 six;
+	int code;
+	if (!port6) {
+		check_put("SKIP: an IPv6 name server: this machine has no IPv6 loopback\n");
+		return;
+	}
+	memset(&six, 0, sizeof six);
+	six.sin6_family = AF_INET6;
+	six.sin6_port = htons(port6);
+	six.sin6_addr = in6addr_loopback;
+	_res._u._ext.nsaddrs[0] = &six;
+	CHECK_STR(resolve("host", NULL, AF_INET, SOCK_STREAM, 0, &code), "192.0.2.21/0/1");
+	CHECK_INT(code, 0);
+	_res._u._ext.nsaddrs[0] = NULL;
+	CHECK_STR(resolve("host", NULL, AF_INET, SOCK_STREAM, 0, &code), "192.0.2.20/0/1");
 }
 
 static void hostents(void)
@@ -602,13 +655,14 @@ static void services_and_protocols(void)
 
 int main(void)
 {
-	unsigned short port;
-	pid_t responder = start_responder(&port);
+	unsigned short port, port6 = 0;
+	pid_t responder = start_responder(&port, &port6);
 	CHECK(responder > 0);
 	if (responder <= 0)
 		return check_done();
 	settings(port);
 	by_dns();
+	ipv6_server(port6);
 	hostents();
 	names_of_addresses();
 	numbers_and_flags();
