@@ -82,7 +82,7 @@ bool numeric_v6(const char *text, unsigned char *bytes, unsigned *scope)
 		copy[percent - text] = 0;
 		text = copy;
 	}
-	if (inet_pton(AF_INET6, text, bytes) != 1)
+	if (!ember::parse_ipv6(text, bytes))
 		return false;
 	*scope = 0;
 	if (percent) {

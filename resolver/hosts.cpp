@@ -13,7 +13,7 @@ int parse_address(const char *text, unsigned char *bytes)
 {
 	if (inet_pton(AF_INET, text, bytes) == 1)
 		return AF_INET;
-	if (inet_pton(AF_INET6, text, bytes) == 1)
+	if (parse_ipv6(text, bytes))
 		return AF_INET6;
 	return 0;
 }

@@ -20,6 +20,26 @@ void address_list::add(int family, const void *bytes)
 	count++;
 }
 
+bool parse_ipv6(const char *text, unsigned char *bytes)
+{
+	const char *colon = strrchr(text, ':');
+	if (!colon || !strchr(colon, '.'))
+		return inet_pton(AF_INET6, text, bytes) == 1;
+	// The dotted tail stands for the last two groups: parse the head with two zero groups in
+	// their place, then put the four bytes there.
+	char head[INET6_ADDRSTRLEN];
+	size_t n = (size_t)(colon + 1 - text);
+	unsigned char tail[4];
+	if (n + 4 > sizeof head || inet_pton(AF_INET, colon + 1, tail) != 1)
+		return false;
+	memcpy(head, text, n);
+	strcpy(head + n, "0:0");
+	if (inet_pton(AF_INET6, head, bytes) != 1)
+		return false;
+	memcpy(bytes + 12, tail, 4);
+	return true;
+}
+
 namespace {
 
 // "localhost" and names under it are the machine itself, also when no hosts file says so.
@@ -46,7 +66,8 @@ int lookup_name(const char *name, int family, address_list &out)
 	unsigned char bytes[16];
 	static const int families[] = {AF_INET, AF_INET6};
 	for (int f : families)
-		if ((family == AF_UNSPEC || family == f) && inet_pton(f, name, bytes) == 1) {
+		if ((family == AF_UNSPEC || family == f) &&
+		    (f == AF_INET ? inet_pton(f, name, bytes) == 1 : parse_ipv6(name, bytes))) {
 			out.add(f, bytes);
 			copy_name(out.canonical, name);
 			return 0;

@@ -53,6 +53,9 @@ int lookup_name(const char *name, int family, address_list &out);
 // A name for an address from the hosts file or DNS. Returns 0 or an h_errno code.
 int lookup_address(int family, const void *bytes, char *name, int size);
 
+// An IPv6 address in text, also with a dotted IPv4 tail ("::ffff:192.0.2.1").
+bool parse_ipv6(const char *text, unsigned char *bytes);
+
 // Loads the resolver's settings unless a program or an earlier look-up already did.
 void ensure_resolver_init();
 
