@@ -38,6 +38,21 @@ int openpty(int *master, int *slave, char *name, const struct termios *attribute
 	return -1;
 }
 
+int ptsname_r(int fd, char *buffer, size_t size)
+{
+	unsigned number;
+	char path[32];
+	if (ioctl(fd, TIOCGPTN, &number) != 0)
+		return errno;
+	size_t n = (size_t)snprintf(path, sizeof path, "/dev/pts/%u", number);
+	if (n >= size) {
+		errno = ERANGE;
+		return ERANGE;
+	}
+	memcpy(buffer, path, n + 1);
+	return 0;
+}
+
 int login_tty(int fd)
 {
 	setsid();

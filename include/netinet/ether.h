@@ -2,7 +2,7 @@
 #ifndef _NETINET_ETHER_H
 #define _NETINET_ETHER_H
 
-#include <net/ethernet.h>
+#include <netinet/if_ether.h>
 
 #ifdef __cplusplus
 extern "C" {

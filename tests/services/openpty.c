@@ -41,6 +41,12 @@ int main(void)
 	CHECK_INT(openpty(&master, &slave, name, NULL, &ws), 0);
 	CHECK(strncmp(name, "/dev/pts/", 9) == 0);
 	CHECK_STR(ttyname(slave), name);
+	char by_r[32];
+	size_t length = strlen(name);
+	CHECK_INT(ptsname_r(master, by_r, length), ERANGE);
+	CHECK_INT(ptsname_r(master, by_r, length + 1), 0);
+	CHECK_STR(by_r, name);
+	CHECK_INT(ptsname_r(slave, by_r, sizeof by_r), ENOTTY);
 	CHECK_INT(ioctl(slave, TIOCGWINSZ, &got), 0);
 	CHECK_INT(got.ws_row, 33);
 	CHECK_INT(got.ws_col, 111);
