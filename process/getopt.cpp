@@ -11,16 +11,21 @@ struct option_scan_state {
 	const char *next_char;
 	const char *last_optstring;
 	char *const *last_argv;
+	int left_at; // optind as the last call left it
 };
 
 option_scan_state short_scan, long_scan;
 
 // Starts over on a new vector or option string (compared by address), or when optind has
-// been moved outside 1..argc, as setting it to 0 does.
+// been moved outside 1..argc, as setting it to 0 does. An optind the program moved inside
+// that range (back to 1, say) is where the scan goes on, at the start of that element.
 void restart_if_needed(option_scan_state &s, int argc, char *const argv[], const char *optstring)
 {
-	if (optstring == s.last_optstring && argv == s.last_argv && optind >= 1 && optind <= argc)
+	if (optstring == s.last_optstring && argv == s.last_argv && optind >= 1 && optind <= argc) {
+		if (optind != s.left_at)
+			s.next_char = nullptr;
 		return;
+	}
 	optind = 1;
 	s.next_char = nullptr;
 	s.last_optstring = optstring;
@@ -117,7 +122,7 @@ int at_end(int argc, char *const argv[])
 
 extern "C" {
 
-int optind;
+int optind = 1;
 char *optarg;
 int optopt;
 // Kept for programs that clear it; nothing is printed either way.
@@ -126,21 +131,26 @@ int opterr = 1;
 int getopt(int argc, char *const argv[], const char *optstring)
 {
 	restart_if_needed(short_scan, argc, argv, optstring);
-	if (at_end(argc, argv))
-		return -1;
-	return short_option(short_scan, argc, argv, optstring);
+	int result = at_end(argc, argv);
+	if (result == 0)
+		result = short_option(short_scan, argc, argv, optstring);
+	short_scan.left_at = optind;
+	return result;
 }
 
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *options, int *index)
 {
 	restart_if_needed(long_scan, argc, argv, optstring);
-	if (at_end(argc, argv))
-		return -1;
-	const char *arg = argv[optind];
-	if (arg[1] == '-')
-		return long_option(argc, argv, options, index);
-	return short_option(long_scan, argc, argv, optstring);
+	int result = at_end(argc, argv);
+	if (result == 0) {
+		if (argv[optind][1] == '-')
+			result = long_option(argc, argv, options, index);
+		else
+			result = short_option(long_scan, argc, argv, optstring);
+	}
+	long_scan.left_at = optind;
+	return result;
 }
 
 }

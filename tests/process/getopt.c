@@ -204,6 +204,22 @@ static void restarts(void)
 	/* optind beyond argc starts over too. */
 	optind = 9;
 	CHECK_INT(getopt(3, one, other), 'a');
+	/* optind set back to 1 rescans, after the end and from inside a later cluster. */
+	char *cluster[] = { "prog", "-c", "-ab", NULL };
+	CHECK_INT(getopt(3, cluster, "abc"), 'c');
+	CHECK_INT(getopt(3, cluster, "abc"), 'a');
+	optind = 1;
+	CHECK_INT(getopt(3, cluster, "abc"), 'c');
+	CHECK_INT(getopt(3, cluster, "abc"), 'a');
+	CHECK_INT(getopt(3, cluster, "abc"), 'b');
+	CHECK_INT(getopt(3, cluster, "abc"), -1);
+	optind = 1;
+	CHECK_INT(getopt(3, cluster, "abc"), 'c');
+	optind = 2;
+	CHECK_INT(getopt(3, cluster, "abc"), 'a');
+	CHECK_INT(getopt(3, cluster, "abc"), 'b');
+	CHECK_INT(getopt(3, cluster, "abc"), -1);
+	CHECK_INT(optind, 3);
 }
 
 /* Each parser keeps its own place in a cluster. */
@@ -223,7 +239,8 @@ static void separate_states(void)
 int main(int argc, char **argv)
 {
 	(void)argc, (void)argv;
-	CHECK_INT(optind, 0);
+	/* Before any call optind already names the first operand a program may take. */
+	CHECK_INT(optind, 1);
 	CHECK_INT(opterr, 1);
 	opterr = 0;
 	table();
