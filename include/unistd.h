@@ -131,7 +131,9 @@ void *sbrk(intptr_t increment);
 
 /* Option parsing. Nothing is printed, whatever opterr holds: an unknown option gives '?' with
    optopt set; a missing argument gives ':' when optstring begins with ':', else '?', with
-   optopt naming the option. Setting optind to 0 starts a new scan; so does a new vector. */
+   optopt naming the option. A letter followed by "::" takes an optional argument, only the
+   rest of its element ("-efoo"; optarg is null for "-e" alone). optind is 1 before the first
+   call; setting it to 0 or 1 starts a new scan, and so does a new vector. */
 extern char *optarg;
 extern int optind, opterr, optopt;
 int getopt(int argc, char *const argv[], const char *optstring);
