@@ -1,7 +1,7 @@
 /* getopt.c: getopt, getopt_long and getopt_long_only: clusters, arguments in and after the
-   element, optional attached arguments, the ends of
-   the options, unknown options and missing arguments, long options, the restart rule, and the
-   two parsers' separate states. Nothing may be printed. */
+   element, optional attached arguments, the ends of the options, unknown options and missing
+   arguments, long options, the restart rule, and the parsers' separate states. Nothing may be
+   printed. */
 #include <unistd.h>
 #include <getopt.h>
 #include <string.h>
