@@ -113,7 +113,7 @@ bool numeric_value(char c, const struct tm *tm, long long &v)
 	case 'M': v = tm->tm_min; break;
 	case 's': {
 		struct tm copy = *tm;
-		v = timegm(&copy);
+		v = mktime(&copy);
 		break;
 	}
 	case 'S': v = tm->tm_sec; break;
@@ -212,8 +212,20 @@ void format(output &out, const char *f, const struct tm *tm)
 		case 'n': out.put('\n'); continue;
 		case 't': out.put('\t'); continue;
 		case '%': out.put('%'); continue;
-		case 'z': put_text(out, "+0000", 5, width); continue;
-		case 'Z': put_text(out, "UTC", 3, width); continue;
+		case 'z': {
+			// +hhmm east of UTC.
+			long east = tm->tm_gmtoff, a = east < 0 ? -east : east;
+			char text[6] = {east < 0 ? '-' : '+'};
+			long hhmm = a / 3600 * 100 + a / 60 % 60;
+			for (int i = 4; i >= 1; i--, hhmm /= 10)
+				text[i] = static_cast<char>('0' + hhmm % 10);
+			put_text(out, text, 5, width);
+			continue;
+		}
+		case 'Z':
+			name = tm->tm_zone ? tm->tm_zone : tzname[tm->tm_isdst > 0];
+			put_text(out, name, length(name), width);
+			continue;
 		case 'F': {
 			// "%+4Y-%m-%d": the year takes what a field width leaves for "-mm-dd".
 			constexpr numeric year = {'Y', 4, '0'};
