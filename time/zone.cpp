@@ -1,5 +1,6 @@
 // zone.cpp: the local time zone, read from a POSIX TZ string, and the local calendar.
 #include <time.h>
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 #include "time/calendar.h"
@@ -183,7 +184,9 @@ bool in_dst(time_t t)
 	if (!current.has_dst)
 		return false;
 	struct tm local;
-	if (!ember::seconds_to_tm(t - current.std_west, &local))
+	time_t standard;
+	if (__builtin_sub_overflow(t, current.std_west, &standard) ||
+	    !ember::seconds_to_tm(standard, &local))
 		return false;
 	long long year = local.tm_year + 1900LL;
 	long long start = change_at(current.start, year, current.std_west);
@@ -243,7 +246,12 @@ struct tm *localtime_r(const time_t *t, struct tm *result)
 {
 	ember::refresh_zone();
 	ember::zone_offset z = ember::zone_at(*t);
-	if (!ember::seconds_to_tm(*t - z.west, result))
+	time_t local;
+	if (__builtin_sub_overflow(*t, z.west, &local)) {
+		errno = EOVERFLOW;
+		return nullptr;
+	}
+	if (!ember::seconds_to_tm(local, result))
 		return nullptr;
 	result->tm_isdst = z.dst;
 	result->tm_gmtoff = -z.west;
@@ -268,7 +276,11 @@ time_t mktime(struct tm *tm)
 		west = current.dst_west;
 	else if (current.has_dst && tm->tm_isdst < 0 && in_dst(local + current.dst_west))
 		west = current.dst_west;
-	time_t t = local + west;
+	time_t t;
+	if (__builtin_add_overflow(local, west, &t)) {
+		errno = EOVERFLOW;
+		return -1;
+	}
 	struct tm out;
 	if (!localtime_r(&t, &out))
 		return -1;

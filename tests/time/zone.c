@@ -1,6 +1,7 @@
 /* zone.c: local time from POSIX TZ strings: offsets, quoted names, summer-time rules of every
    form on both hemispheres and at their edges, TZ values that fall back to UTC, tzset's
    variables, mktime in every tm_isdst mode, and strftime's %z and %Z. */
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -148,6 +149,14 @@ static void making_times(void)
 	CHECK_STR(ctime(&t), "Mon Jul  1 12:00:00 2024\n");
 	unsetenv("TZ");
 	CHECK_STR(ctime(&t), "Mon Jul  1 10:00:00 2024\n");
+	/* Times at the ends of time_t fail with EOVERFLOW in any zone, never wrap. */
+	static const time_t ends[] = { 0x7fffffffffffffffLL, -0x7fffffffffffffffLL - 1 };
+	for (size_t i = 0; i < COUNT(ends); i++) {
+		struct tm tm;
+		errno = 0;
+		CHECK(localtime_r(&ends[i], &tm) == NULL);
+		CHECK_INT(errno, EOVERFLOW);
+	}
 	/* gmtime ignores TZ. */
 	set_tz(cet);
 	struct tm *g = gmtime(&t);
