@@ -2,7 +2,8 @@
 # run.sh: builds every benchmark program against ember and each peer C library installed here,
 # runs each under the emulator with the counting plugin and prints one table. It never fails:
 # what cannot be built or measured is left out with a note.
-# Environment: EMBER_CACHE (download cache), CROSS (tool prefix), BENCH (programs to run).
+# Environment: EMBER_CACHE (download cache), CROSS (tool prefix), BENCH (programs to run),
+# BENCH_PROFILE=1 (also write each run's instructions per function to build/bench/NAME.LIB.prof).
 top=$(pwd)
 cross=${CROSS:-arm-linux-gnueabihf-}
 cache=${EMBER_CACHE:-$HOME/.cache/ember}
@@ -75,6 +76,11 @@ run() { # lib binary plugin-args
 	fi
 }
 
+# Function ranges of a client and, for ember, of the image, as "nm -S" prints them.
+ranges() { # lib binary file
+	{ "${cross}nm" -S --defined-only "$2"; [ "$1" = ember ] && "${cross}nm" -S --defined-only build/image.elf; } > "$3"
+}
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 image=$(ls build/sysroot/lib/ember-[0-9a-f]* 2>/dev/null | head -1)
@@ -104,7 +110,12 @@ for p in $programs; do
 		[ "$lib" = ember ] && img=$image_size || img=-
 		m=$(main_of "$lib" "$bin")
 		rm -f "$bin.count"
-		(cd "$out/work" && run "$lib" "$bin" "main=$m,out=$bin.count") >"$bin.out" 2>"$bin.err" </dev/null
+		prof=
+		if [ -n "$BENCH_PROFILE" ]; then
+			ranges "$lib" "$bin" "$bin.ranges"
+			prof=",syms=$bin.ranges,prof=$bin.prof"
+		fi
+		(cd "$out/work" && run "$lib" "$bin" "main=$m,out=$bin.count$prof") >"$bin.out" 2>"$bin.err" </dev/null
 		status=$?
 		if [ ! -s "$bin.count" ]; then
 			note "$p: no counts from $lib (exit status $status)"
