@@ -1,7 +1,9 @@
 /* count.c: emulator plugin that counts a client's guest instructions and kernel calls, in
  * total and up to the first instruction of its main.
  * Arguments: main=HEX (address of main; the Thumb bit is ignored), out=FILE (else stderr).
- * It writes one line: "before-insns before-calls total-insns total-calls".
+ * It appends one line: "before-insns before-calls total-insns total-calls" for the process,
+ * and one for each child it forks (whose counts start at the fork, with 0 before main), so the
+ * sum of the lines is the whole program.
  * With syms=FILE (the output of "nm -S": "START SIZE TYPE NAME", hex) and prof=FILE it also
  * attributes every instruction to the range that holds it and writes "COUNT NAME" lines. */
 #include <inttypes.h>
@@ -16,6 +18,8 @@ static uint64_t insns, calls;
 static uint64_t main_insns, main_calls;
 static int main_seen;
 static uint64_t main_addr = UINT64_MAX;
+static uint64_t fork_insns, fork_calls;
+static int is_child;
 static const char *out_path;
 
 struct range { uint64_t start, end, count; char name[64]; };
@@ -105,20 +109,34 @@ static void on_syscall(qemu_plugin_id_t id, unsigned int vcpu, int64_t num, uint
 	calls++;
 }
 
+/* A child of fork (or of clone or vfork, which the emulator turns into a fork) gets 0 from
+ * the call and a copy of the parent's counters: its own counts start there. */
+static void on_syscall_return(qemu_plugin_id_t id, unsigned int vcpu, int64_t num, int64_t ret)
+{
+	(void)id; (void)vcpu;
+	if ((num == 2 || num == 120 || num == 190) && ret == 0) {
+		is_child = 1;
+		fork_insns = insns;
+		fork_calls = calls;
+	}
+}
+
 static void at_exit(qemu_plugin_id_t id, void *data)
 {
 	(void)id;
 	(void)data;
-	FILE *f = out_path ? fopen(out_path, "w") : stderr;
+	FILE *f = out_path ? fopen(out_path, "a") : stderr;
 	if (!f)
 		return;
 	if (!main_seen)
 		main_insns = insns, main_calls = calls;
+	if (is_child)
+		main_insns = main_calls = 0;
 	fprintf(f, "%" PRIu64 " %" PRIu64 " %" PRIu64 " %" PRIu64 "\n",
-	        main_insns, main_calls, insns, calls);
+	        main_insns, main_calls, insns - fork_insns, calls - fork_calls);
 	if (f != stderr)
 		fclose(f);
-	FILE *p = prof_path ? fopen(prof_path, "w") : NULL;
+	FILE *p = prof_path && !is_child ? fopen(prof_path, "w") : NULL;
 	if (p) {
 		for (size_t i = 0; i < range_count; i++)
 			if (ranges[i].count)
@@ -143,6 +161,7 @@ QEMU_PLUGIN_EXPORT int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_
 	}
 	qemu_plugin_register_vcpu_tb_trans_cb(id, on_translate);
 	qemu_plugin_register_vcpu_syscall_cb(id, on_syscall);
+	qemu_plugin_register_vcpu_syscall_ret_cb(id, on_syscall_return);
 	qemu_plugin_register_atexit_cb(id, at_exit, NULL);
 	return 0;
 }
