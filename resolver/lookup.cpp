@@ -97,8 +97,10 @@ int lookup_name(const char *name, int family, address_list &out)
 	}
 	ensure_resolver_init();
 	int e4 = family != AF_INET6 ? dns_addresses(name, ns_t_a, out) : 0;
-	// A name that does not exist has no IPv6 addresses either.
-	int e6 = family != AF_INET && e4 != HOST_NOT_FOUND ? dns_addresses(name, ns_t_aaaa, out) : 0;
+	// A name that does not exist has no IPv6 addresses either, and servers that did not answer
+	// would not answer the second question.
+	int e6 = family != AF_INET && e4 != HOST_NOT_FOUND && e4 != TRY_AGAIN
+	       ? dns_addresses(name, ns_t_aaaa, out) : 0;
 	if (out.count) {
 		if (!out.canonical[0])
 			copy_name(out.canonical, name);

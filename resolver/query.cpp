@@ -57,8 +57,9 @@ int res_querydomain(const char *name, const char *domain, int qclass, int type,
 
 // A name with a final dot is asked as it is and nothing else. Otherwise a name with at least
 // "ndots" dots is tried as it is first, then with each domain of the search list, and a
-// shorter one the other way round. The failure reported prefers "no data" (the name exists)
-// and "try again" (a server failed) over "not found".
+// shorter one the other way round. When no server answers, the search stops there: the other
+// names would only wait as long again. The failure reported prefers "no data" (the name
+// exists) over "not found".
 int res_search(const char *name, int qclass, int type, unsigned char *answer, int anslen)
 {
 	ember::ensure_resolver_init();
@@ -68,34 +69,24 @@ int res_search(const char *name, int qclass, int type, unsigned char *answer, in
 	unsigned dots = 0;
 	for (const char *p = name; *p; p++)
 		dots += *p == '.';
-	bool no_data = false, try_again = false;
-	auto note = [&](int n) {
+	bool no_data = false;
+	// True when the answer is final: found, or no server to ask.
+	auto settled = [&](int n) {
 		no_data |= n < 0 && h_errno == NO_DATA;
-		try_again |= n < 0 && h_errno == TRY_AGAIN;
-		return n;
+		return n >= 0 || h_errno == TRY_AGAIN;
 	};
 	bool as_is_first = dots >= _res.ndots;
-	if (as_is_first) {
-		int n = note(res_query(name, qclass, type, answer, anslen));
-		if (n >= 0)
-			return n;
-	}
-	if ((_res.options & RES_DNSRCH) || (!dots && (_res.options & RES_DEFNAMES))) {
-		for (char **domain = _res.dnsrch; *domain; domain++) {
-			int n = note(res_querydomain(name, *domain, qclass, type, answer, anslen));
-			if (n >= 0)
+	int n;
+	if (as_is_first && settled(n = res_query(name, qclass, type, answer, anslen)))
+		return n;
+	if ((_res.options & RES_DNSRCH) || (!dots && (_res.options & RES_DEFNAMES)))
+		for (char **domain = _res.dnsrch; *domain; domain++)
+			if (settled(n = res_querydomain(name, *domain, qclass, type, answer, anslen)))
 				return n;
-		}
-	}
-	if (!as_is_first) {
-		int n = note(res_query(name, qclass, type, answer, anslen));
-		if (n >= 0)
-			return n;
-	}
+	if (!as_is_first && settled(n = res_query(name, qclass, type, answer, anslen)))
+		return n;
 	if (no_data)
 		h_errno = NO_DATA;
-	else if (try_again)
-		h_errno = TRY_AGAIN;
 	return -1;
 }
 

@@ -145,7 +145,8 @@ extern "C" {
 
 // Each round asks every server in turn and waits up to "timeout" seconds for its answer;
 // datagrams from elsewhere, with another id or another question are dropped unread. A server
-// that refuses or fails passes the query on to the next.
+// that refuses or fails, or a machine where none listens, passes the query on to the next.
+// Failing, errno is ETIMEDOUT when no server answered, ECONNREFUSED when they refused.
 int res_send(const unsigned char *query, int qlength, unsigned char *answer, int anslen)
 {
 	ember::ensure_resolver_init();
@@ -170,7 +171,10 @@ int res_send(const unsigned char *query, int qlength, unsigned char *answer, int
 				result = over_tcp(s, query, qlength, answer, anslen, deadline);
 				continue;
 			}
-			if (fd < 0 || sendto(fd, query, (size_t)qlength, MSG_NOSIGNAL, &s.address.any, s.length) < 0)
+			// Connected, the socket hears the port-unreachable error of a machine where no
+			// server listens, and the next server is asked at once instead of after the wait.
+			if (fd < 0 || connect(fd, &s.address.any, s.length) != 0 ||
+			    send(fd, query, (size_t)qlength, MSG_NOSIGNAL) < 0)
 				continue;
 			while (wait_for(fd, POLLIN, deadline)) {
 				struct sockaddr_storage from;
@@ -180,6 +184,8 @@ int res_send(const unsigned char *query, int qlength, unsigned char *answer, int
 				if (n < 0) {
 					if (errno == EINTR || errno == EAGAIN)
 						continue;
+					if (errno == ECONNREFUSED)
+						reason = ECONNREFUSED;
 					break;
 				}
 				if (!same_sender(s, from) || !answers(query, qlength, answer, (int)n))

@@ -402,6 +402,26 @@ static void by_dns(void)
 	CHECK_INT(h_errno, NO_DATA);
 	CHECK_INT(res_search("fail.test", ns_c_in, ns_t_a, answer, sizeof answer), -1);
 	CHECK_INT(h_errno, TRY_AGAIN);
+
+	/* A port where nobody listens refuses at once, rather than after the time-out. */
+	struct sockaddr_in closed;
+	socklen_t len = sizeof closed;
+	int fd = socket(AF_INET, SOCK_DGRAM, 0);
+	memset(&closed, 0, sizeof closed);
+	closed.sin_family = AF_INET;
+	closed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	CHECK(bind(fd, (struct sockaddr *)&closed, sizeof closed) == 0 &&
+	      getsockname(fd, (struct sockaddr *)&closed, &len) == 0);
+	close(fd);
+	unsigned short port = _res.nsaddr_list[0].sin_port;
+	_res.nsaddr_list[0].sin_port = closed.sin_port;
+	errno = 0;
+	CHECK_INT(res_query("host.search.test", ns_c_in, ns_t_a, answer, sizeof answer), -1);
+	CHECK_INT(h_errno, TRY_AGAIN);
+	CHECK_INT(errno, ECONNREFUSED);
+	CHECK_STR(resolve("host", NULL, AF_UNSPEC, SOCK_STREAM, 0, &code), "");
+	CHECK_INT(code, EAI_AGAIN);
+	_res.nsaddr_list[0].sin_port = port;
 }
 
 /* A server given by address in _res._u._ext, as programs that take a server on their
