@@ -2,6 +2,7 @@
 #include "resolver/lookup.h"
 #include <resolv.h>
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -39,8 +40,23 @@ void set_search(char **words, int count)
 		_res.defdname[0] = 0;
 }
 
+// The text before a '%', copied; zone gets what follows it (empty without one).
+const char *address_part(const char *text, const char *&zone)
+{
+	static char copy[INET6_ADDRSTRLEN];
+	const char *percent = strchr(text, '%');
+	zone = percent ? percent + 1 : "";
+	if (!percent)
+		return text;
+	size_t n = (size_t)(percent - text) < sizeof copy - 1 ? (size_t)(percent - text) : sizeof copy - 1;
+	memcpy(copy, text, n);
+	copy[n] = 0;
+	return copy;
+}
+
 void add_server(const char *text)
 {
+	const char *zone;
 	int n = _res.nscount;
 	if (n >= MAXNS)
 		return;
@@ -52,7 +68,15 @@ void add_server(const char *text)
 		v4->sin_family = AF_INET;
 		v4->sin_port = htons(NS_DEFAULTPORT);
 		_res._u._ext.nsaddrs[n] = nullptr;
-	} else if (inet_pton(AF_INET6, text, &v6->sin6_addr) == 1) {
+	} else if (ember::parse_ipv6(address_part(text, zone), v6->sin6_addr.s6_addr)) {
+		// A link-local server names its interface: "fe80::1%eth0" or "fe80::1%2".
+		if (*zone) {
+			char *end;
+			unsigned long index = strtoul(zone, &end, 10);
+			v6->sin6_scope_id = *end ? if_nametoindex(zone) : (uint32_t)index;
+			if (!v6->sin6_scope_id)
+				return;
+		}
 		v6->sin6_family = AF_INET6;
 		v6->sin6_port = htons(NS_DEFAULTPORT);
 		_res._u._ext.nsaddrs[n] = v6;
