@@ -171,10 +171,12 @@ wchar_t *wcsrchr(const wchar_t *s, wchar_t wc)
 wchar_t *wcsstr(const wchar_t *haystack, const wchar_t *needle)
 {
 	size_t n = wcslen(needle);
+	if (!n)
+		return const_cast<wchar_t *>(haystack);
 	for (; *haystack; haystack++)
 		if (*haystack == *needle && wcsncmp(haystack, needle, n) == 0)
 			return const_cast<wchar_t *>(haystack);
-	return n ? nullptr : const_cast<wchar_t *>(haystack);
+	return nullptr;
 }
 
 wchar_t *wcswcs(const wchar_t *haystack, const wchar_t *needle)
