@@ -92,11 +92,11 @@ long count_listed(const char *path)
 // The processors this process may run on, from the kernel's affinity mask.
 long count_allowed()
 {
-	unsigned long mask[32] = {};
-	if (sched_getaffinity(0, sizeof mask, reinterpret_cast<cpu_set_t *>(mask)) < 0)
+	cpu_set_t mask = {};
+	if (sched_getaffinity(0, sizeof mask, &mask) < 0)
 		return 1;
 	long count = 0;
-	for (unsigned long word : mask)
+	for (unsigned long word : mask.__bits)
 		count += __builtin_popcountl(word);
 	return count ? count : 1;
 }
