@@ -168,6 +168,11 @@ void subtract(big &a, const big &b)
 // the shortened text rounds as the whole one would.
 constexpr int kept_digits = 800;
 
+constexpr double exact_powers_of_ten[] = {
+	1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+	1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
 // The nearest number to digits (values 0 to 9, the first nonzero) times 10^exp10.
 uint64_t decimal_bits(const unsigned char *digits, int count, long long exp10, const format &f,
                       bool &range)
@@ -180,6 +185,18 @@ uint64_t decimal_bits(const unsigned char *digits, int count, long long exp10, c
 	if (lead < -323) { // below half the smallest subnormal double
 		range = true;
 		return 0;
+	}
+	if (f.precision == 53 && count <= 19 && exp10 >= -22 && exp10 <= 22) {
+		// Both the digits (below 2^53) and the power of ten are doubles exactly, so the one
+		// rounding of the hardware's multiply or divide is the correct one.
+		uint64_t v = 0;
+		for (int i = 0; i < count; i++)
+			v = v * 10 + digits[i];
+		if (v < 1ULL << 53) {
+			double x = static_cast<double>(v);
+			double scale = exact_powers_of_ten[exp10 < 0 ? -exp10 : exp10];
+			return __builtin_bit_cast(uint64_t, exp10 < 0 ? x / scale : x * scale);
+		}
 	}
 	big d;
 	set_small(d, 0);
