@@ -76,7 +76,8 @@ $(B)/image.elf: $(OBJS) tools/image.ld $(B)/gen/exports.list
 
 # The client link stub holds the exported names and nothing else; the interpreter name carries
 # a hash of their addresses, so a client can only ever start with the build it was linked to.
-$(STAMP): $(B)/image.elf $(B)/gen/exports.list
+# ember-start.o is the start object of clients with constructors (see ember-cc).
+$(STAMP): $(B)/image.elf $(B)/gen/exports.list startup/client/start.cpp
 	@mkdir -p $(ROOT)/lib
 	$(OBJCOPY) --strip-all --keep-symbols=$(B)/gen/exports.list $< $(ROOT)/lib/ember.syms
 	$(OBJCOPY) --strip-debug --discard-all $< $(ROOT)/lib/ember-internal.syms
@@ -85,9 +86,10 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list
 	name=ember-$$($(NM) $(ROOT)/lib/ember.syms | sort | sha256sum | cut -c1-16); \
 	 rm -f $(ROOT)/lib/ember-[0-9a-f]*; $(OBJCOPY) --strip-all $< $(ROOT)/lib/$$name; \
 	 echo "$(INTERP_DIR)/$$name" > $(ROOT)/lib/ember.interp; \
-	 printf '\t.section .interp, "a"\n\t.asciz "%s"\n\t.section .note.GNU-stack, "", %%progbits\n' \
+	 printf '\t.section .interp, "aR"\n\t.asciz "%s"\n\t.section .note.GNU-stack, "", %%progbits\n' \
 		"$(INTERP_DIR)/$$name" > $(B)/gen/interp.S
 	$(CXX) $(ASFLAGS) -c -o $(ROOT)/lib/ember-interp.o $(B)/gen/interp.S
+	$(CXX) $(filter-out -MMD -MP,$(CXXFLAGS)) -c -o $(ROOT)/lib/ember-start.o startup/client/start.cpp
 	cp $(B)/gen/exports.list $(ROOT)/lib/ember.exports
 	@touch $@
 
@@ -146,7 +148,8 @@ install: all
 	set -e; lib=$(DESTDIR)$(PREFIX)/lib/ember; \
 	 mkdir -p $$lib/lib $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(INTERP_DIR); \
 	 cp -R $(ROOT)/include $$lib/; \
-	 cp $(ROOT)/lib/ember.syms $(ROOT)/lib/ember.exports $(ROOT)/lib/ember-interp.o $(ROOT)/lib/ember.interp $$lib/lib/; \
+	 cp $(ROOT)/lib/ember.syms $(ROOT)/lib/ember.exports $(ROOT)/lib/ember-interp.o $(ROOT)/lib/ember-start.o \
+		$(ROOT)/lib/ember.interp $$lib/lib/; \
 	 cp $(ROOT)/lib/ember-[0-9a-f]* $(DESTDIR)$(INTERP_DIR)/; \
 	 sed -e 's|@ROOT@|../lib/ember|' -e 's|@CROSS@|$(CROSS)|' tools/ember-cc.in > $(DESTDIR)$(PREFIX)/bin/ember-cc; \
 	 sed -e 's|@ROOT@|/|' -e 's|@CROSS@|$(CROSS)|' tools/ember-run.in > $(DESTDIR)$(PREFIX)/bin/ember-run; \

@@ -32,6 +32,11 @@ extern unsigned long auxv_values[33];
 #define AT_RANDOM   25
 #define AT_HWCAP2   26
 #define AT_EXECFN   31
+#define AT_SYSINFO_EHDR 33
+#define AT_MINSIGSTKSZ  51
+
+/* The value of the auxiliary entry of the given type; 0 with ENOENT when the kernel passed none. */
+unsigned long getauxval(unsigned long type);
 
 #ifdef __cplusplus
 }
