@@ -12,6 +12,12 @@ extern "C" {
 char *__realpath_chk(const char *path, char *resolved, size_t resolved_size);
 
 #if __EMBER_FORTIFY
+/* The sizes of allocated blocks, for the checks of the other headers. */
+void *malloc(size_t n) __attribute__((__alloc_size__(1)));
+void *realloc(void *p, size_t n) __attribute__((__alloc_size__(2)));
+void *calloc(size_t count, size_t size) __attribute__((__alloc_size__(1, 2)));
+void *malloc_zeroed(size_t n) __attribute__((__alloc_size__(1)));
+
 char *__ember_realpath(const char *, char *) __asm__("realpath");
 
 __ember_checked char *realpath(const char *__restrict path, char *__restrict resolved)
