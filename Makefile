@@ -57,9 +57,15 @@ $(B)/gen/exports.list: syscalls/entries.list syscalls/entries.awk $(EXPORTS)
 	@dups=$$(uniq -d $@.tmp); [ -z "$$dups" ] || { echo "exported twice: $$dups"; exit 1; }
 	mv $@.tmp $@
 
+# The image's own frames carry the stack protector (IMAGE_PROTECTOR= builds it without). The
+# start-up runs before the guard is set, and the report of a smashed stack must not check itself.
+IMAGE_PROTECTOR ?= -fstack-protector
+$(B)/obj/%.cpp.o: PROTECTOR = $(IMAGE_PROTECTOR)
+$(B)/obj/startup/init.cpp.o $(B)/obj/startup/guard.cpp.o $(B)/obj/syscalls/isatty.cpp.o: PROTECTOR =
+
 $(B)/obj/%.cpp.o: %.cpp
 	@mkdir -p $(@D)
-	$(CXX) $(CXXFLAGS) -c -o $@ $<
+	$(CXX) $(CXXFLAGS) $(PROTECTOR) -c -o $@ $<
 
 $(B)/obj/%.S.o: %.S
 	@mkdir -p $(@D)

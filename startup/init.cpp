@@ -33,8 +33,11 @@ void library_init(unsigned long *initial_stack)
 
 	// This function never returns, so it is the one frame that may see the guard change.
 	// The zero low byte stops a string copy that runs over the guard.
-	if (auto random = reinterpret_cast<const unsigned char *>(auxv_values[AT_RANDOM]))
-		__stack_chk_guard = (random[1] | random[2] << 8 | random[3] << 16) << 8;
+	if (auto random = reinterpret_cast<const void *>(auxv_values[AT_RANDOM])) {
+		unsigned long word;
+		__builtin_memcpy(&word, random, sizeof word);
+		__stack_chk_guard = word & ~0xfful;
+	}
 	if (auxv_values[AT_SECURE])
 		secure_standard_descriptors();
 
