@@ -57,8 +57,10 @@ $(B)/gen/exports.list: syscalls/entries.list syscalls/entries.awk $(EXPORTS)
 	@dups=$$(uniq -d $@.tmp); [ -z "$$dups" ] || { echo "exported twice: $$dups"; exit 1; }
 	mv $@.tmp $@
 
-# The image's own frames carry the stack protector (IMAGE_PROTECTOR= builds it without). The
-# start-up runs before the guard is set, and the report of a smashed stack must not check itself.
+# The image's frames that hold character arrays carry the stack protector (IMAGE_PROTECTOR=
+# builds without it; -strong would guard every array at twice the cost, see the README). The
+# start-up runs before the guard is set, the report of a smashed stack must not check itself,
+# and isatty runs for every standard stream at start-up on a record the kernel fills.
 IMAGE_PROTECTOR ?= -fstack-protector
 $(B)/obj/%.cpp.o: PROTECTOR = $(IMAGE_PROTECTOR)
 $(B)/obj/startup/init.cpp.o $(B)/obj/startup/guard.cpp.o $(B)/obj/syscalls/isatty.cpp.o: PROTECTOR =
