@@ -13,6 +13,8 @@ int main(void)
 	CHECK(getauxval(AT_RANDOM) != 0);
 	CHECK_INT(getauxval(AT_UID), getuid());
 	CHECK_INT(getauxval(AT_EGID), getegid());
+	/* the image itself needs VFPv3, so every machine it runs on reports it */
+	CHECK(getauxval(AT_HWCAP) & HWCAP_VFPv3);
 	CHECK_INT(errno, 7);
 	for (unsigned long type = 1; type <= 32; type++) {
 		errno = 0;
