@@ -106,4 +106,8 @@ ssize_t tee(int fd_in, int fd_out, size_t length, unsigned int flags);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/fcntl_fortify.h>
+#endif
+
 #endif

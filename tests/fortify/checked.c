@@ -1,6 +1,7 @@
 /* checked.c: at _FORTIFY_SOURCE 2 every checked call that would write past a buffer of known
    size ends the process with the report, and every call that fits returns what the plain
-   function returns. The lengths are run-time values, so the checks run in the library. */
+   function returns; open without a mode cannot create a file. The lengths are run-time
+   values, so the checks run in the library. */
 #define _FORTIFY_SOURCE 2
 #include <errno.h>
 #include <fcntl.h>
@@ -312,6 +313,19 @@ static long c_fd_isset(int plain, size_t n)
 	return plain ? 0 : FD_ISSET((int)n, &s);
 }
 
+/* n selects the flags at run time: 0 opens for reading, 1 would create without a mode. */
+static long c_open(int plain, size_t n)
+{
+	int flags = n ? O_WRONLY | O_CREAT : O_RDONLY;
+	int fd = plain ? PLAIN(int, open, (const char *, int, ...))("/dev/null", flags) : open("/dev/null", flags);
+	int at = plain ? PLAIN(int, openat, (int, const char *, int, ...))(AT_FDCWD, "/dev/null", flags)
+	               : openat(AT_FDCWD, "/dev/null", flags);
+	long r = summary("", 0, (fd >= 0) + (at >= 0));
+	close(fd);
+	close(at);
+	return r;
+}
+
 /* A member of a record: from level 2 on only the member counts, not the record around it. */
 static long c_member(int plain, size_t n)
 {
@@ -368,5 +382,9 @@ int main(int argc, char **argv)
 	CHECK_INT(socketpair(AF_UNIX, SOCK_DGRAM, 0, sockets), 0);
 	snprintf(link_path, sizeof link_path, "/proc/self/fd/%d", zero_fd);
 	run_cases(program, cases, sizeof cases / sizeof cases[0]);
+
+	/* open and openat reached without a mode must not create a file */
+	CHECK(c_open(0, 0) == c_open(1, 0));
+	dies_with(program, c_open, 1, "*** invalid open call: O_CREAT or O_TMPFILE without mode ***: terminated");
 	return check_done();
 }
