@@ -32,7 +32,8 @@ void library_init(unsigned long *initial_stack)
 			auxv_values[pair[0]] = pair[1];
 
 	// This function never returns, so it is the one frame that may see the guard change.
-	// The zero low byte stops a string copy that runs over the guard.
+	// The zero low byte stops a string copy that runs over the guard. The random bytes need
+	// not be word-aligned: ARMv7 loads a word from any address.
 	if (auto random = reinterpret_cast<const void *>(auxv_values[AT_RANDOM])) {
 		unsigned long word;
 		__builtin_memcpy(&word, random, sizeof word);
