@@ -1,0 +1,61 @@
+# differential.sh BINARY: runs random patterns and texts (differential.c) through ember's
+# regcomp and regexec and through glibc's and musl's, linked statically as black boxes, and
+# compares wherever the two peers agree: compiling or not, matching or not, the overall match,
+# and each sub-match. A missing peer makes the test a SKIP.
+# Sub-matches are not compared for patterns with '^' or '$' inside a group: whether a repeated
+# group took an empty iteration at an anchor, the peers answer differently from each other
+# and from case to case. Elsewhere they agree with the rule that each part, from left to
+# right, is as long as the overall match allows, except now and then where both prefer more
+# iterations (".\([a-c]\{1,3\}\)\{1,3\}a*" on "bbaaabb": both peers give \1 = "b", the
+# rule "abb"); the fixed seed below meets none of those.
+# timeout: 600
+bin=$1
+cross=${CROSS:-arm-linux-gnueabihf-}
+musl_cc=${cross%-gnueabihf-}-musleabihf-gcc
+src=$(pwd)/differential.c
+cases=${REGEX_CASES:-3000}
+seed=${REGEX_SEED:-20261214}
+if ! command -v "${cross}gcc" >/dev/null; then
+	echo "SKIP no glibc peer: ${cross}gcc is not installed"
+	exit 0
+fi
+if ! command -v "$musl_cc" >/dev/null; then
+	echo "SKIP no musl peer: $musl_cc is not installed (musl-dev:armhf)"
+	exit 0
+fi
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+"${cross}gcc" -O2 -static -o "$tmp/glibc" "$src" || { echo "the glibc peer does not build"; exit 1; }
+"$musl_cc" -O2 -static -o "$tmp/musl" "$src" || { echo "the musl peer does not build"; exit 1; }
+
+$EMBER_RUN "$bin" gen "$seed" "$cases" > "$tmp/cases" || exit 1
+$EMBER_RUN "$bin" < "$tmp/cases" > "$tmp/ember" || { echo "ember's run failed"; exit 1; }
+qemu-arm "$tmp/glibc" < "$tmp/cases" > "$tmp/glibc.out" || exit 1
+qemu-arm "$tmp/musl" < "$tmp/cases" > "$tmp/musl.out" || exit 1
+
+# One line per case in each output; fields: "match" and the pairs, or one word.
+paste -d '\n' "$tmp/cases" "$tmp/glibc.out" "$tmp/musl.out" "$tmp/ember" | awk '
+	function word(s) { split(s, w, " "); return w[1] }
+	{ c = $0; getline g; getline m; getline e
+	  total++
+	  if (word(g) != word(m) || word(g) == "slow") next
+	  compared++
+	  if (word(e) != word(g)) { bad++; print "differs: " c; print "  peers: " g; print "  ember: " e; next }
+	  if (word(g) != "match") next
+	  split(c, parts, "\t")
+	  anchored = parts[2] ~ /\(.*[$^]/
+	  ng = split(g, gs, " "); split(m, ms, " "); ne = split(e, es, " ")
+	  for (i = 2; i <= (anchored ? 2 : ng); i++) {
+		if (gs[i] != ms[i]) continue
+		if (es[i] != gs[i]) {
+			if (i == 2) overall++; else subs++
+			bad++; print "differs: " c; print "  glibc: " g; print "  musl:  " m; print "  ember: " e
+			break
+		}
+	  }
+	}
+	END { printf "%d cases, %d where the peers agree on the outcome, %d differences\n", total, compared, bad
+	      exit bad > 0 }' > "$tmp/report"
+status=$?
+tail -n 60 "$tmp/report"
+exit $status
