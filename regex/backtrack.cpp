@@ -78,6 +78,7 @@ struct explorer {
 				continue;
 			}
 			int pc = c.pc, pos = c.value;
+			bool again = false; // a LOOP goes back to its head for another iteration
 			for (bool alive = true; alive;) {
 				const instruction &in = re.code[pc];
 				switch (in.op) {
@@ -104,15 +105,25 @@ struct explorer {
 					pc++;
 					break;
 				case OP_MARK:
-					if (!set_slot(saved + in.a, pos))
+					// The slot keeps the iteration's start and whether one came before.
+					if (!set_slot(saved + in.a, 2 * pos + (again || in.b)))
 						return -2;
+					again = false;
 					pc++;
 					break;
-				case OP_LOOP:
-					// An iteration that took nothing ends the loop; the loop's slot is
-					// the one its head's MARK wrote.
-					pc = pos == slots[saved + re.code[in.a + 1].a] ? in.b : in.a;
+				case OP_LOOP: {
+					// An iteration that took nothing ends the loop, and is allowed only
+					// where nothing was repeated before it, as the other matcher does.
+					int mark = slots[saved + re.code[in.a + 1].a];
+					if (pos != mark >> 1) {
+						again = true;
+						pc = in.a;
+					} else {
+						alive = !(mark & 1);
+						pc = in.b;
+					}
 					break;
+				}
 				case OP_BACKREF: {
 					int from = slots[2 * in.a], to = slots[2 * in.a + 1];
 					alive = from >= 0 && to >= from && to - from <= text.end - pos &&

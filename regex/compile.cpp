@@ -96,7 +96,9 @@ struct emitter {
 			if (n.b == UNBOUNDED) {
 				int loop = re.loops++;
 				int head = emit(OP_SPLIT, re.code_size + 1);
-				emit(OP_MARK, loop);
+				// The matcher for back-references lets a loop take an empty iteration only
+				// when nothing at all was repeated before it.
+				emit(OP_MARK, loop, n.a > 0);
 				node_code(n.child);
 				emit(OP_LOOP, head, re.code_size + 1);
 				if (!failed)

@@ -50,8 +50,8 @@ enum opcode : uint8_t {
 	OP_JUMP,    // go on at a
 	OP_ASSERT,  // go on when test a holds here
 	OP_SAVE,    // record the position in slot a
-	OP_MARK,    // record the position in loop slot a (the start of an iteration)
-	OP_LOOP,    // back to the loop's head a, or on to b after an empty iteration
+	OP_MARK,    // record the position in loop slot a (an iteration starts); b: copies precede
+	OP_LOOP,    // back to the loop's head a, or on to b after an empty first iteration
 	OP_BACKREF, // take the text group a matched
 	OP_MATCH,
 };

@@ -7,7 +7,9 @@
 # and from case to case. Elsewhere they agree with the rule that each part, from left to
 # right, is as long as the overall match allows, except now and then where both prefer more
 # iterations (".\([a-c]\{1,3\}\)\{1,3\}a*" on "bbaaabb": both peers give \1 = "b", the
-# rule "abb"); the fixed seed below meets none of those.
+# rule "abb"), and where a back-reference names a group that matched the empty text at the
+# end ("\(A*$\)\{1,\}\1" on "b": both find no match, though "\(A*$\)\{1,\}" matches at 1 with
+# \1 empty). The fixed seed below meets none of those.
 # timeout: 600
 bin=$1
 cross=${CROSS:-arm-linux-gnueabihf-}
