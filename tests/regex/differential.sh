@@ -4,12 +4,15 @@
 # and each sub-match. A missing peer makes the test a SKIP.
 # Sub-matches are not compared for patterns with '^' or '$' inside a group: whether a repeated
 # group took an empty iteration at an anchor, the peers answer differently from each other
-# and from case to case. Elsewhere they agree with the rule that each part, from left to
-# right, is as long as the overall match allows, except now and then where both prefer more
-# iterations (".\([a-c]\{1,3\}\)\{1,3\}a*" on "bbaaabb": both peers give \1 = "b", the
-# rule "abb"), and where a back-reference names a group that matched the empty text at the
-# end ("\(A*$\)\{1,\}\1" on "b": both find no match, though "\(A*$\)\{1,\}" matches at 1 with
-# \1 empty). The fixed seed below meets none of those.
+# and from case to case. Other seeds than the fixed one below also meet cases where both peers
+# agree on an answer the rules refute, and the test then fails on them; those seen so far:
+# - more, shorter iterations than "each part as long as possible, from the left" allows:
+#   ".\([a-c]\{1,3\}\)\{1,3\}a*" on "bbaaabb" gives both \1 = "b", the rule "abb";
+# - no match for a back-reference to a group that matched the empty text at the end:
+#   "\(A*$\)\{1,\}\1" on "b", although "\(A*$\)\{1,\}" matches at 1;
+# - a match that is not the leftmost: "$(c?[^a])*|a*" on a lone newline gives both 1,1, although
+#   "a*" matches at 0;
+# - no match at all for "($|^)(^[^[:space:]]{1,3})+" on "Aaaa", which matches 0 to 3.
 # timeout: 600
 bin=$1
 cross=${CROSS:-arm-linux-gnueabihf-}
