@@ -354,6 +354,8 @@ int regexec(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
 	if (eflags & REG_STARTEND) {
 		text.begin = pmatch[0].rm_so;
 		text.end = pmatch[0].rm_eo;
+		if (text.begin < 0 || text.end < text.begin)
+			return REG_NOMATCH;
 	} else {
 		text.end = static_cast<int>(strlen(string));
 	}

@@ -187,7 +187,8 @@ void expand(search &s, const char *pattern)
 		pattern = owned;
 	}
 	names level, next;
-	bool verified = true, want_directory = false;
+	// Names built from plain components alone are looked up at the end.
+	bool verified = false, want_directory = false;
 	if (!level.add(strdup(pattern[0] == '/' ? "/" : "")))
 		s.error = GLOB_NOSPACE;
 	const char *c = pattern;

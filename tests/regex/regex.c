@@ -336,6 +336,10 @@ static void check_flags(void)
 	CHECK_INT(regexec(&re, "xxa\0cyy", 1, m, REG_STARTEND), 0);
 	CHECK_INT(m[0].rm_so, 2);
 	CHECK_INT(m[0].rm_eo, 5);
+	/* A span that ends before it starts holds no match. */
+	m[0].rm_so = 3;
+	m[0].rm_eo = 2;
+	CHECK_INT(regexec(&re, "xxa\0cyy", 1, m, REG_STARTEND), REG_NOMATCH);
 	regfree(&re);
 }
 
