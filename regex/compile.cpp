@@ -160,6 +160,59 @@ bool predecessors(compiled &re)
 	return true;
 }
 
+// The bytes a match can begin with: those the instructions reached from the start without
+// taking a byte can take. No skipping when the empty text can match.
+bool first_bytes(compiled &re)
+{
+	int n = re.code_size;
+	int *stack = static_cast<int *>(malloc(2 * (n + 1) * sizeof(int)));
+	char *seen = static_cast<char *>(calloc(n, 1));
+	if (!stack || !seen) {
+		free(stack);
+		free(seen);
+		return false;
+	}
+	int depth = 0;
+	bool skip = true;
+	stack[depth++] = 0;
+	while (depth && skip) {
+		int pc = stack[--depth];
+		if (seen[pc])
+			continue;
+		seen[pc] = 1;
+		const instruction &in = re.code[pc];
+		switch (in.op) {
+		case OP_BYTE:
+			re.first.add(in.a);
+			break;
+		case OP_SET:
+			for (int k = 0; k < 8; k++)
+				re.first.bits[k] |= re.sets[in.a].bits[k];
+			break;
+		case OP_SPLIT:
+			stack[depth++] = in.b;
+			stack[depth++] = in.a;
+			break;
+		case OP_JUMP:
+		case OP_LOOP:
+			stack[depth++] = in.a;
+			break;
+		case OP_ASSERT:
+		case OP_SAVE:
+		case OP_MARK:
+			stack[depth++] = pc + 1;
+			break;
+		default:
+			skip = false;
+			break;
+		}
+	}
+	re.skip = skip;
+	free(stack);
+	free(seen);
+	return true;
+}
+
 } // namespace
 
 int compile(compiled &re)
@@ -167,7 +220,7 @@ int compile(compiled &re)
 	emitter e{re, 0, false};
 	e.node_code(re.root);
 	e.emit(OP_MATCH);
-	if (e.failed || !predecessors(re))
+	if (e.failed || !predecessors(re) || !first_bytes(re))
 		return REG_ESPACE;
 	return 0;
 }

@@ -98,8 +98,16 @@ struct machine {
 	{
 		int best_start = -1, best_end = -1;
 		current.count = next.count = 0;
-		close(current, current_start, 0, text.begin, text.begin, -1);
 		for (int p = text.begin;; p++) {
+			// A new thread starts at each position until a match is found; it comes last,
+			// as it starts latest. With no thread alive, bytes no match begins with are
+			// passed over.
+			if (best_start < 0) {
+				if (current.count == 0 && re.skip)
+					while (p < text.end && !re.first.has(text.s[p]))
+						p++;
+				close(current, current_start, 0, p, p, -1);
+			}
 			for (int i = 0; i < current.count; i++) {
 				int pc = current.dense[i];
 				if (re.code[pc].op != OP_MATCH)
@@ -122,10 +130,8 @@ struct machine {
 				if (text.takes(re, re.code[pc], p))
 					close(next, next_start, pc + 1, s, p + 1, -1);
 			}
-			if (best_start < 0)
-				close(next, next_start, 0, p + 1, p + 1, -1);
 			swap();
-			if (current.count == 0)
+			if (current.count == 0 && best_start >= 0)
 				break;
 		}
 		if (best_start < 0)

@@ -73,6 +73,9 @@ struct compiled {
 	instruction *code;
 	int code_size;
 	int loops;          // loop slots of the backtracking matcher
+	// Every match begins with a byte of `first` (when `skip`): the search passes over others.
+	bool skip;
+	byte_set first;
 	// Jump predecessors of each instruction (for walking the program backwards): those of
 	// instruction i are pred[pred_start[i]] up to pred[pred_start[i + 1]].
 	int *pred_start;
