@@ -8,6 +8,7 @@
 extern "C" {
 #endif
 
+/* Offsets are ints: texts are shorter than 2 GiB in a 32-bit process. */
 typedef int regoff_t;
 
 typedef struct {

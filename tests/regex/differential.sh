@@ -63,4 +63,21 @@ paste -d '\n' "$tmp/cases" "$tmp/glibc.out" "$tmp/musl.out" "$tmp/ember" | awk '
 	      exit bad > 0 }' > "$tmp/report"
 status=$?
 tail -n 60 "$tmp/report"
+
+# ember's own two matchers: a pattern behind "()\1" goes to the matcher for back-references,
+# which must find the same overall match as the other. Patterns with back-references of their
+# own stay as they are.
+awk -F '\t' -v OFS='\t' '{
+	if ($2 ~ /\\[1-9]/) ;
+	else if ($1 % 2) $2 = "()\\1(" $2 ")"; else $2 = "\\(\\)\\1\\(" $2 "\\)"
+	print }' "$tmp/cases" > "$tmp/wrapped"
+$EMBER_RUN "$bin" < "$tmp/wrapped" > "$tmp/ember.wrapped" || { echo "ember's run failed"; exit 1; }
+paste -d '\n' "$tmp/wrapped" "$tmp/ember" "$tmp/ember.wrapped" | awk '
+	{ c = $0; getline a; getline b
+	  split(a, x, " "); split(b, y, " ")
+	  if (x[1] != y[1] || x[2] != y[2]) { bad++; print "matchers differ: " c; print "  " a; print "  " b } }
+	END { printf "%d cases through both matchers, %d differences\n", NR / 3, bad
+	      exit bad > 0 }' > "$tmp/report"
+[ $? -eq 0 ] || status=1
+tail -n 30 "$tmp/report"
 exit $status
