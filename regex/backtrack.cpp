@@ -105,10 +105,18 @@ struct explorer {
 					pc++;
 					break;
 				case OP_MARK:
+					// A group inside reports the last iteration or nothing.
+					for (int g = in.c & 0xffff; in.c && g <= in.c >> 16; g++)
+						if (!set_slot(2 * g, -1) || !set_slot(2 * g + 1, -1))
+							return -2;
 					// The slot keeps the iteration's start and whether one came before.
-					if (!set_slot(saved + in.a, 2 * pos + (again || in.b)))
+					if (in.a >= 0 && !set_slot(saved + in.a, 2 * pos + (again || in.b)))
 						return -2;
 					again = false;
+					pc++;
+					break;
+				case OP_CHECK:
+					alive = in.b || pos != slots[saved + in.a] >> 1;
 					pc++;
 					break;
 				case OP_LOOP: {

@@ -14,7 +14,7 @@ struct emitter {
 	int capacity;
 	bool failed;
 
-	int emit(opcode op, int a = 0, int b = 0)
+	int emit(opcode op, int a = 0, int b = 0, int c = 0)
 	{
 		if (re.code_size == capacity) {
 			if (capacity >= MAX_CODE) {
@@ -30,7 +30,7 @@ struct emitter {
 			re.code = static_cast<instruction *>(grown);
 			capacity = more;
 		}
-		re.code[re.code_size] = instruction{op, a, b};
+		re.code[re.code_size] = instruction{op, a, b, c};
 		return re.code_size++;
 	}
 
@@ -91,14 +91,21 @@ struct emitter {
 			break;
 		}
 		case N_REPEAT: {
-			for (int i = 0; i < n.a; i++)
+			// Each iteration begins with a MARK, where the matcher for back-references
+			// forgets the groups of the iteration before (copies of a child without
+			// groups need none). It lets an iteration be empty only when nothing at all
+			// was repeated before it, as the other matcher does.
+			const node &x = re.nodes[n.child];
+			int groups = x.has_group ? x.first_group | x.last_group << 16 : 0;
+			for (int i = 0; i < n.a; i++) {
+				if (groups)
+					emit(OP_MARK, -1, 0, groups);
 				node_code(n.child);
+			}
 			if (n.b == UNBOUNDED) {
 				int loop = re.loops++;
 				int head = emit(OP_SPLIT, re.code_size + 1);
-				// The matcher for back-references lets a loop take an empty iteration only
-				// when nothing at all was repeated before it.
-				emit(OP_MARK, loop, n.a > 0);
+				emit(OP_MARK, loop, n.a > 0, groups);
 				node_code(n.child);
 				emit(OP_LOOP, head, re.code_size + 1);
 				if (!failed)
@@ -107,8 +114,11 @@ struct emitter {
 				// The SPLITs are chained through their second target until the end is known.
 				int splits = NO_NODE;
 				for (int i = n.a; i < n.b; i++) {
+					int slot = re.loops++;
 					splits = emit(OP_SPLIT, re.code_size + 1, splits);
+					emit(OP_MARK, slot, 0, groups);
 					node_code(n.child);
+					emit(OP_CHECK, slot, i == 0);
 				}
 				while (!failed && splits != NO_NODE) {
 					int next = re.code[splits].b;
@@ -200,6 +210,7 @@ bool first_bytes(compiled &re)
 		case OP_ASSERT:
 		case OP_SAVE:
 		case OP_MARK:
+		case OP_CHECK:
 			stack[depth++] = pc + 1;
 			break;
 		default:

@@ -73,6 +73,7 @@ struct machine {
 				break;
 			case OP_SAVE:
 			case OP_MARK:
+			case OP_CHECK:
 				stack[depth++] = pc + 1;
 				break;
 			default:
@@ -173,7 +174,7 @@ struct machine {
 			int before = pc - 1;
 			if (before >= lo) {
 				const instruction &in = re.code[before];
-				if (in.op == OP_SAVE || in.op == OP_MARK ||
+				if (in.op == OP_SAVE || in.op == OP_MARK || in.op == OP_CHECK ||
 				    (in.op == OP_ASSERT && text.holds(in.a, p)))
 					stack[depth++] = before;
 			}
@@ -291,16 +292,19 @@ struct machine {
 	{
 		const node &x = re.nodes[n.child];
 		int size = x.size, low = n.a, high = n.b;
-		// Where iteration t's code begins, and where the code after it begins.
+		// Where iteration t's code begins, and where the code after it begins: copies
+		// (MARK, when x has groups, and x), then a loop (SPLIT, MARK, x, LOOP) or optional
+		// copies (SPLIT, MARK, x, CHECK).
+		int copy = size + x.has_group, tail = start + low * copy;
 		auto body = [&](int t) {
 			if (t < low)
-				return start + t * size;
+				return start + t * copy + x.has_group;
 			if (high == UNBOUNDED)
-				return start + low * size + 2;
-			return start + low * size + (t - low) * (size + 1) + 1;
+				return tail + 2;
+			return tail + (t - low) * (size + 3) + 2;
 		};
 		auto rest = [&](int t) {
-			return t >= low && high == UNBOUNDED ? start + low * size : body(t) + size;
+			return t >= low && high == UNBOUNDED ? tail : body(t) + size;
 		};
 		int last = -1, last_from = i, last_to = i, pos = i, rest_done = -1;
 		for (int t = 0; pos < j && (high == UNBOUNDED || t < high); t++) {

@@ -50,8 +50,10 @@ enum opcode : uint8_t {
 	OP_JUMP,    // go on at a
 	OP_ASSERT,  // go on when test a holds here
 	OP_SAVE,    // record the position in slot a
-	OP_MARK,    // record the position in loop slot a (an iteration starts); b: copies precede
+	OP_MARK,    // an iteration starts: forget the groups c names, record the position in
+	            // slot a (if any); b: copies precede the loop
 	OP_LOOP,    // back to the loop's head a, or on to b after an empty first iteration
+	OP_CHECK,   // an optional copy ends: may it have been empty (b) since slot a's mark?
 	OP_BACKREF, // take the text group a matched
 	OP_MATCH,
 };
@@ -59,6 +61,7 @@ enum opcode : uint8_t {
 struct instruction {
 	opcode op;
 	int a, b;
+	int c; // of OP_MARK: the groups inside, first | last << 16, or 0
 };
 
 struct compiled {
