@@ -88,6 +88,10 @@ static const struct match_case cases[] = {
 	{ B, "\\(.*\\)\\{1,\\}\\1", "aa", 0, "0,2 0,1" },
 	{ B, "\\(a*\\)*\\1b", "b", 0, "0,1 0,0" },
 	{ B, "\\(A*$\\)\\{1,\\}\\1", "b", 0, "1,1 1,1" },
+	{ E, "(.*){1,2}\\1", "aa", 0, "0,2 0,1" },
+	/* A group inside a repetition reports the last iteration, or nothing. */
+	{ E, "((a)|b)*\\1", "abb", 0, "0,3 1,2 -1,-1" },
+	{ E, "((a)|b){2}\\1", "abb", 0, "0,3 1,2 -1,-1" },
 	/* Bracket expressions. */
 	{ B, "[abc]*", "cabd", 0, "0,3" },
 	{ B, "[^abc]", "abcd", 0, "3,4" },
