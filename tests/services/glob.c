@@ -54,6 +54,7 @@ static void check_patterns(void)
 		{ "[ab]*.h", 0, "ab.h" },
 		{ "*", 0, "a.c ab.h b.c dir1 dir2 star* starx" },
 		{ "*", GLOB_PERIOD, ".hidden a.c ab.h b.c dir1 dir2 star* starx" },
+		{ ".*", 0, ". .. .hidden" },
 		{ ".h*", 0, ".hidden" },
 		{ ".", 0, "." },
 		{ "dir*/x.c", 0, "dir1/x.c dir2/x.c" },
