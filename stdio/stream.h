@@ -48,6 +48,10 @@ bool element_bytes(size_t size, size_t nmemb, stream *s, size_t &count);
 
 size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s);
 
+// Puts bytes that a call took back in front of the stream's input, so that a call ending on
+// an error or a signal loses nothing. False, with nothing changed, when they do not fit.
+bool stream_give_back(stream *s, const void *bytes, size_t count);
+
 // The byte paths of fgetc and fputc and their kin. A byte that the buffer alone can serve is
 // taken or put right there; every other case goes through stream_read or stream_write, so
 // that kernel calls, flags and buffering stay exactly theirs.

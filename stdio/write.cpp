@@ -19,9 +19,8 @@ int stream_flush(stream *s)
 			s->pending_count -= n;
 			continue;
 		}
-		if (n < 0 && errno == EINTR)
-			continue;
-		// A descriptor that is full (EAGAIN) ends the flush too: retrying would spin.
+		// A descriptor that is full (EAGAIN) or a signal (EINTR) ends the flush too: retrying
+		// would spin, or never let the program's timeout through.
 		if (n < 0)
 			s->failed = 1;
 		else
@@ -48,8 +47,6 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 		if (count >= s->buffer_size) {
 			ssize_t written = write(s->descriptor, source, count);
 			if (written < 0) {
-				if (errno == EINTR)
-					continue;
 				s->failed = 1;
 				return total;
 			}
