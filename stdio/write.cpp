@@ -69,6 +69,17 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 	return total;
 }
 
+// A stream that flushes as it writes (line-buffered or unbuffered) tells the caller what
+// reached the descriptor: when the flush fails, the bytes of this request still pending are
+// given up, so that a caller who writes them again writes them once. Output pending from
+// before the request stays.
+static size_t give_up_unwritten(stream *s, size_t accepted)
+{
+	size_t kept = s->pending_count < accepted ? s->pending_count : accepted;
+	s->pending_count -= kept;
+	return accepted - kept;
+}
+
 int stream_put_byte_slow(unsigned char byte, stream *s)
 {
 	return stream_write(&byte, 1, s) ? byte : EOF;
@@ -93,13 +104,16 @@ size_t stream_write(const void *source, size_t count, FILE *s)
 			return stream_buffer_write(p, count, s);
 		size_t head = static_cast<const unsigned char *>(newline) - p + 1;
 		size_t accepted = stream_buffer_write(p, head, s);
-		if (stream_flush(s) || accepted < head || head == count)
-			return accepted;
+		if (accepted < head || stream_flush(s))
+			return give_up_unwritten(s, accepted);
+		if (head == count)
+			return head;
 		return head + stream_buffer_write(p + head, count - head, s);
 	}
 	size_t accepted = stream_buffer_write(p, count, s);
-	stream_flush(s);
-	return accepted;
+	if (accepted < count || stream_flush(s))
+		return give_up_unwritten(s, accepted);
+	return count;
 }
 
 } // extern "C"
