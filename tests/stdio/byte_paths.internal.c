@@ -117,23 +117,28 @@ static ssize_t ref_getdelim(char **line, size_t *size, int delimiter, FILE *f)
 {
 	if (!*line)
 		*size = 0;
+	int failed_before = f->failed;
 	size_t length = 0;
 	for (;;) {
-		int c = ref_getc(f);
-		if (c == EOF && (length == 0 || !f->at_end))
-			return -1;
 		if (length + 2 > *size) {
 			size_t grown = *size < 120 ? 120 : *size + *size / 2;
 			char *bigger = realloc(*line, grown);
 			if (!bigger) {
 				f->failed = 1;
+				ref_give_back(f, *line, length);
 				return -1;
 			}
 			*line = bigger;
 			*size = grown;
 		}
-		if (c == EOF)
+		int c = ref_getc(f);
+		if (c == EOF) {
+			if (length == 0)
+				return -1;
+			if (((f->failed && !failed_before) || !f->at_end) && ref_give_back(f, *line, length))
+				return -1;
 			break;
+		}
 		(*line)[length++] = (char)c;
 		if (c == (unsigned char)delimiter)
 			break;

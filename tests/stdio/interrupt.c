@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 #include <sys/time.h>
@@ -67,6 +68,29 @@ static void check_fgets(void)
 	write(p[1], "e\nnext\n", 7);
 	CHECK_STR(fgets(line, sizeof line, f), "abcde\n");
 	CHECK_STR(fgets(line, sizeof line, f), "next\n");
+	fclose(f);
+	close(p[1]);
+}
+
+static void check_getline(void)
+{
+	int p[2];
+	pipe(p);
+	FILE *f = fdopen(p[0], "r");
+	char *line = NULL;
+	size_t size = 0;
+	write(p[1], "ab", 2);
+	start_ticks(p[1], 0);
+	errno = 0;
+	CHECK_INT(getline(&line, &size, f), -1);
+	stop_ticks();
+	CHECK_INT(errno, EINTR);
+	CHECK(ferror(f));
+	clearerr(f);
+	write(p[1], "c\n", 2);
+	CHECK_INT(getline(&line, &size, f), 4);
+	CHECK_STR(line, "abc\n");
+	free(line);
 	fclose(f);
 	close(p[1]);
 }
@@ -174,6 +198,7 @@ int main(void)
 	CHECK_INT(sigaction(SIGALRM, &sa, &old), 0);
 
 	check_fgets();
+	check_getline();
 	check_getchar();
 	check_fread();
 	check_fflush();
