@@ -16,6 +16,50 @@ constinit stream stream_list_anchor = {
 
 using ember::stream_list_anchor;
 
+namespace {
+
+void link_stream(stream *s)
+{
+	s->back_link = &stream_list_anchor;
+	s->forward_link = stream_list_anchor.forward_link;
+	s->forward_link->back_link = s;
+	stream_list_anchor.forward_link = s;
+}
+
+// The standard streams exist even when start-up finds no memory for them: a record here
+// with a small area of its own, unbuffered, keeps them working (stdin keeps its pushback).
+constexpr unsigned fallback_buffer_size = 16;
+
+struct fallback_stream {
+	stream record;
+	unsigned char area[STREAM_PUSHBACK_ROOM + fallback_buffer_size];
+};
+
+fallback_stream fallback_streams[3];
+
+bool is_fallback(const stream *s)
+{
+	return s >= &fallback_streams[0].record && s <= &fallback_streams[2].record;
+}
+
+FILE *standard_stream(int fd)
+{
+	int saved = errno;
+	stream *s = fdopen(fd, fd ? "w" : "r");
+	if (s)
+		return s;
+	errno = saved;
+	s = &fallback_streams[fd].record;
+	s->descriptor = fd;
+	s->buffer = s->read_pos = fallback_streams[fd].area;
+	s->buffer_size = fallback_buffer_size;
+	s->buffer_mode = mode_unbuffered;
+	link_stream(s);
+	return s;
+}
+
+} // namespace
+
 extern "C" {
 
 FILE *stdin;
@@ -38,11 +82,7 @@ FILE *fdopen(int fd, const char *)
 	int saved = errno;
 	s->buffer_mode = isatty(fd) ? mode_line : mode_full;
 	errno = saved;
-
-	s->back_link = &stream_list_anchor;
-	s->forward_link = stream_list_anchor.forward_link;
-	s->forward_link->back_link = s;
-	stream_list_anchor.forward_link = s;
+	link_stream(s);
 	return s;
 }
 
@@ -100,17 +140,17 @@ int fclose(FILE *s)
 	}
 	s->back_link->forward_link = s->forward_link;
 	s->forward_link->back_link = s->back_link;
-	free(s);
+	if (!is_fallback(s))
+		free(s);
 	return result;
 }
 
 void create_standard_streams(void)
 {
-	stdin = fdopen(0, "r");
-	stdout = fdopen(1, "w");
-	stderr = fdopen(2, "w");
-	if (stderr)
-		stderr->buffer_mode = mode_unbuffered;
+	stdin = standard_stream(0);
+	stdout = standard_stream(1);
+	stderr = standard_stream(2);
+	stderr->buffer_mode = mode_unbuffered;
 }
 
 }
