@@ -22,9 +22,11 @@ int fseeko(FILE *s, off_t offset, int whence)
 	return 0;
 }
 
+// Output pending on an append stream will land at the end of the file, wherever the
+// descriptor stands now; the flush goes there anyway, so moving it there costs nothing.
 off_t ftello(FILE *s)
 {
-	off_t position = lseek(s->descriptor, 0, SEEK_CUR);
+	off_t position = lseek(s->descriptor, 0, s->appending && s->pending_count ? SEEK_END : SEEK_CUR);
 	if (position < 0) {
 		s->failed = 1;
 		return -1;

@@ -9,6 +9,7 @@ struct __stream {
 	int descriptor;
 	unsigned char at_end;
 	unsigned char failed;
+	unsigned char appending; /* the descriptor writes at the end of the file (O_APPEND) */
 	struct __stream *back_link;
 	struct __stream *forward_link;
 	unsigned char *buffer;
@@ -41,6 +42,13 @@ namespace ember {
 extern stream stream_list_anchor;
 
 int stream_flush(stream *s);
+
+// The open flags a mode text asks for ("r", "w" or "a", then "+", "x", "e" in any order), or
+// -1 with EINVAL.
+int stream_open_flags(const char *mode);
+
+// A new stream on the descriptor, in the list; null with ENOMEM. Nothing is checked.
+stream *stream_create(int fd);
 
 // The byte count of nmemb elements of size bytes for fread and fwrite; false, with the stream's
 // error flag and EOVERFLOW, when it does not fit a size_t.
