@@ -78,6 +78,24 @@ int puts(const char *text);
 ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream);
 ssize_t getline(char **line, size_t *size, FILE *stream);
 
+/* Without threads there is nothing to lock: these are the same functions under the names
+   programs written for threaded libraries use. */
+int getc_unlocked(FILE *stream);
+int getchar_unlocked(void);
+int fgetc_unlocked(FILE *stream);
+int putc_unlocked(int c, FILE *stream);
+int putchar_unlocked(int c);
+int fputc_unlocked(int c, FILE *stream);
+char *fgets_unlocked(char *destination, int size, FILE *stream);
+int fputs_unlocked(const char *text, FILE *stream);
+size_t fread_unlocked(void *destination, size_t size, size_t nmemb, FILE *stream);
+size_t fwrite_unlocked(const void *source, size_t size, size_t nmemb, FILE *stream);
+int fflush_unlocked(FILE *stream);
+int feof_unlocked(FILE *stream);
+int ferror_unlocked(FILE *stream);
+void clearerr_unlocked(FILE *stream);
+int fileno_unlocked(FILE *stream);
+
 int printf(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
 int fprintf(FILE *stream, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 int vprintf(const char *format, va_list ap) __attribute__((__format__(__printf__, 1, 0)));
@@ -88,6 +106,9 @@ int vsprintf(char *buf, const char *format, va_list ap) __attribute__((__format_
 int vsnprintf(char *buf, size_t n, const char *format, va_list ap) __attribute__((__format__(__printf__, 3, 0)));
 int asprintf(char **out, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 int vasprintf(char **out, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
+/* Formatted output straight to a descriptor, without a stream. */
+int dprintf(int fd, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
+int vdprintf(int fd, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
 
 /* Formatted input from a string: the count of assigned conversions, or -1 when the input
    ended before any value was assigned. No floating-point conversions. */

@@ -84,4 +84,10 @@ int puts(const char *text)
 	return stream_write("\n", 1, stdout) ? 1 : EOF;
 }
 
+char *fgets_unlocked(char *, int, FILE *) __attribute__((alias("fgets")));
+int fputc_unlocked(int, FILE *) __attribute__((alias("fputc")));
+int putc_unlocked(int, FILE *) __attribute__((alias("putc")));
+int putchar_unlocked(int) __attribute__((alias("putchar")));
+int fputs_unlocked(const char *, FILE *) __attribute__((alias("fputs")));
+
 }

@@ -117,6 +117,11 @@ int getchar(void)
 	return stream_get_byte(stdin);
 }
 
+int fgetc_unlocked(FILE *) __attribute__((alias("fgetc")));
+int getc_unlocked(FILE *) __attribute__((alias("getc")));
+int getchar_unlocked(void) __attribute__((alias("getchar")));
+size_t fread_unlocked(void *, size_t, size_t, FILE *) __attribute__((alias("fread")));
+
 int ungetc(int c, FILE *s)
 {
 	// EOF is refused rather than stored as 255: its result could not tell the two apart.

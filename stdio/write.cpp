@@ -157,4 +157,7 @@ int fflush(FILE *s)
 	return result;
 }
 
+size_t fwrite_unlocked(const void *, size_t, size_t, FILE *) __attribute__((alias("fwrite")));
+int fflush_unlocked(FILE *) __attribute__((alias("fflush")));
+
 }
