@@ -49,6 +49,12 @@ long ftell(FILE *stream);
 int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
 void setbuf(FILE *stream, char *buffer);
 void setlinebuf(FILE *stream);
+/* Streams over memory. fmemopen reads and writes the size bytes at buffer (its own, freed
+   with the stream, when buffer is null); writes past them fail. open_memstream writes into a
+   buffer that grows; after fflush or fclose *data points at it, terminated, and *size holds
+   its length. The caller frees it. */
+FILE *fmemopen(void *buffer, size_t size, const char *mode);
+FILE *open_memstream(char **data, size_t *size);
 /* An unnamed file in /tmp, opened for update; it is gone when it is closed. */
 FILE *tmpfile(void);
 int fileno(FILE *stream);

@@ -2,6 +2,7 @@
 #include <stdio.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <unistd.h>
 #include "stdio/stream.h"
@@ -9,7 +10,7 @@
 namespace ember {
 
 constinit stream stream_list_anchor = {
-	0, 0, 0, 0, &stream_list_anchor, &stream_list_anchor, nullptr, nullptr, 0, 0, 0, 0,
+	0, 0, 0, 0, &stream_list_anchor, &stream_list_anchor, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0,
 };
 
 // Only the first letter chooses the access, so "rw" cannot truncate a file meant to be read.
@@ -43,23 +44,35 @@ static void link_stream(stream *s)
 	stream_list_anchor.forward_link = s;
 }
 
-stream *stream_create(int fd)
+stream *stream_allocate(int fd, size_t size, size_t extra)
 {
-	stream *s = static_cast<stream *>(
-		malloc_zeroed(sizeof(stream) + STREAM_PUSHBACK_ROOM + STREAM_BUFFER_SIZE));
+	size_t total;
+	if (__builtin_add_overflow(sizeof(stream) + STREAM_PUSHBACK_ROOM + extra, size, &total))
+		total = SIZE_MAX;
+	stream *s = static_cast<stream *>(malloc_zeroed(total));
 	if (!s) {
 		errno = ENOMEM;
 		return nullptr;
 	}
 	s->descriptor = fd;
-	s->buffer = s->read_pos = reinterpret_cast<unsigned char *>(s + 1);
-	s->buffer_size = STREAM_BUFFER_SIZE;
+	s->buffer = s->read_pos = reinterpret_cast<unsigned char *>(s + 1) + extra;
+	s->buffer_size = size;
+	s->buffer_mode = mode_full;
+	link_stream(s);
+	return s;
+}
+
+stream *stream_create(int fd)
+{
+	stream *s = stream_allocate(fd, STREAM_BUFFER_SIZE, 0);
+	if (!s)
+		return nullptr;
 	// The terminal test fails with ENOTTY on every file and pipe; a stream that was
 	// created successfully must not leave that behind.
 	int saved = errno;
-	s->buffer_mode = isatty(fd) ? mode_line : mode_full;
+	if (isatty(fd))
+		s->buffer_mode = mode_line;
 	errno = saved;
-	link_stream(s);
 	return s;
 }
 
@@ -159,7 +172,7 @@ int fclose(FILE *s)
 	bool output = s->pending_count;
 	bool lost = fflush(s) && output;
 	int saved = errno;
-	int result = close(s->descriptor);
+	int result = ember::stream_io_close(s);
 	if (lost) {
 		errno = saved;
 		result = EOF;

@@ -55,7 +55,7 @@ size_t stream_read(void *destination, size_t count, FILE *s)
 		}
 		bool refill = count < s->buffer_size;
 		unsigned char *into = refill ? s->buffer + STREAM_PUSHBACK_ROOM : d;
-		ssize_t n = read(s->descriptor, into, refill ? s->buffer_size : count);
+		ssize_t n = stream_io_read(s, into, refill ? s->buffer_size : count);
 		if (n < 0) {
 			// An empty non-blocking descriptor (EAGAIN) and a signal the program asked to be
 			// interrupted by (EINTR) end the call too: retrying would spin or never time out.

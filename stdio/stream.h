@@ -18,6 +18,10 @@ struct __stream {
 	unsigned int pending_count;
 	unsigned int buffer_size;
 	int buffer_mode;
+	/* Where the bytes go when they are not a descriptor's (memory streams); null for the
+	   descriptor itself. */
+	const struct __stream_ops *ops;
+	int child; /* popen: the process at the other end of the pipe */
 };
 
 enum {
@@ -32,7 +36,18 @@ enum {
 };
 
 #ifdef __cplusplus
+#include <unistd.h>
+
 using stream = __stream;
+
+// The four transfers behind a stream, as the descriptor calls have them: a byte count or -1
+// with errno.
+struct __stream_ops {
+	ssize_t (*read)(stream *s, void *into, size_t count);
+	ssize_t (*write)(stream *s, const void *from, size_t count);
+	off_t (*seek)(stream *s, off_t offset, int whence);
+	int (*close)(stream *s);
+};
 
 extern "C" void create_standard_streams(void);
 
@@ -42,6 +57,30 @@ namespace ember {
 extern stream stream_list_anchor;
 
 int stream_flush(stream *s);
+
+inline ssize_t stream_io_read(stream *s, void *into, size_t count)
+{
+	return s->ops ? s->ops->read(s, into, count) : read(s->descriptor, into, count);
+}
+
+inline ssize_t stream_io_write(stream *s, const void *from, size_t count)
+{
+	return s->ops ? s->ops->write(s, from, count) : write(s->descriptor, from, count);
+}
+
+inline off_t stream_io_seek(stream *s, off_t offset, int whence)
+{
+	return s->ops ? s->ops->seek(s, offset, whence) : lseek(s->descriptor, offset, whence);
+}
+
+inline int stream_io_close(stream *s)
+{
+	return s->ops ? s->ops->close(s) : close(s->descriptor);
+}
+
+// Allocates a stream whose buffer holds size bytes and which has room for extra bytes of its
+// own between the record and the buffer, in the list; null with ENOMEM. Nothing is checked.
+stream *stream_allocate(int fd, size_t size, size_t extra);
 
 // The open flags a mode text asks for ("r", "w" or "a", then "+", "x", "e" in any order), or
 // -1 with EINVAL.

@@ -13,7 +13,7 @@ int stream_flush(stream *s)
 		return fseeko(s, 0, SEEK_CUR);
 	unsigned char *p = s->buffer;
 	while (s->pending_count) {
-		ssize_t n = write(s->descriptor, p, s->pending_count);
+		ssize_t n = stream_io_write(s, p, s->pending_count);
 		if (n > 0) {
 			p += n;
 			s->pending_count -= n;
@@ -45,7 +45,7 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 		}
 		size_t n;
 		if (count >= s->buffer_size) {
-			ssize_t written = write(s->descriptor, source, count);
+			ssize_t written = stream_io_write(s, source, count);
 			if (written < 0) {
 				s->failed = 1;
 				return total;
