@@ -49,6 +49,13 @@ long ftell(FILE *stream);
 int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
 void setbuf(FILE *stream, char *buffer);
 void setlinebuf(FILE *stream);
+/* Points the stream at another file (with a null path, changes only the mode of its
+   descriptor); the descriptor number stays. On failure the stream is closed. */
+FILE *freopen(const char *path, const char *mode, FILE *stream);
+/* A stream on a pipe to ("w") or from ("r") the command run by /bin/sh -c; an "e" after the
+   letter makes it close-on-exec. pclose waits for the command and returns its status. */
+FILE *popen(const char *command, const char *mode);
+int pclose(FILE *stream);
 /* Streams over memory. fmemopen reads and writes the size bytes at buffer (its own, freed
    with the stream, when buffer is null); writes past them fail. open_memstream writes into a
    buffer that grows; after fflush or fclose *data points at it, terminated, and *size holds
