@@ -127,6 +127,11 @@ int vdprintf(int fd, const char *format, va_list ap) __attribute__((__format__(_
    ended before any value was assigned. No floating-point conversions. */
 int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
 int vsscanf(const char *input, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+/* The same from a stream: bytes a conversion does not take stay in the stream. */
+int fscanf(FILE *stream, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
+int vfscanf(FILE *stream, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+int scanf(const char *format, ...) __attribute__((__format__(__scanf__, 1, 2)));
+int vscanf(const char *format, va_list ap) __attribute__((__format__(__scanf__, 1, 0)));
 
 void perror(const char *text);
 
