@@ -30,6 +30,8 @@ int main(void)
 			continue;
 		char line[64];
 		CHECK_STR(fgets(line, sizeof line, f), reads[i].first);
+		/* The rest too, so that no write of the command meets a closed pipe. */
+		while (fgetc(f) != EOF) {}
 		int status = pclose(f);
 		CHECK(WIFEXITED(status));
 		CHECK_INT(WEXITSTATUS(status), reads[i].status);
