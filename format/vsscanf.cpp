@@ -23,6 +23,13 @@ scan_status match_failure(scan_status status)
 	return status == SS_AT_END ? SS_INPUT_ENDED : SS_MATCH_FAILED;
 }
 
+// A byte of the format that the input does not hold: at the input's end that is the input
+// ending, which before any assignment makes the result EOF.
+scan_status mismatch(int input)
+{
+	return input >= 0 ? SS_MATCH_FAILED : SS_INPUT_ENDED;
+}
+
 // Where the format reader is: literal text, after '%', the width, the length modifiers and
 // conversion, then the three states of a scan set.
 enum format_state {
@@ -212,7 +219,7 @@ int ember::scan(FILE *stream, const char *input, const char *format, va_list ap)
 			} else if (in.peek() == c) {
 				in.advance();
 			} else {
-				status = match_failure(status);
+				status = mismatch(in.peek());
 			}
 			continue;
 
@@ -302,9 +309,12 @@ int ember::scan(FILE *stream, const char *input, const char *format, va_list ap)
 			}
 			char *end;
 			uintmax_t value = strtoumax_len(text, &end, integer_base(c), limit);
+			// A sign alone, or nothing, is no number; its bytes are not taken.
 			size_t used = static_cast<size_t>(end - text);
+			if (used <= (limit && (*text == '-' || *text == '+') ? 1u : 0u))
+				used = 0;
 			if (stream) {
-				ember::stream_give_back(stream, end, limit - used);
+				ember::stream_give_back(stream, text + used, limit - used);
 				in.taken -= limit - used;
 			} else {
 				in.text += used;
@@ -367,10 +377,11 @@ int ember::scan(FILE *stream, const char *input, const char *format, va_list ap)
 			break;
 
 		case '%':
+			skip_space(in);
 			if (in.peek() == '%')
 				in.advance();
 			else
-				status = match_failure(status);
+				status = mismatch(in.peek());
 			break;
 
 		default:
