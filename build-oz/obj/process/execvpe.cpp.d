@@ -1,0 +1,24 @@
+build-oz/obj/process/execvpe.cpp.o: process/execvpe.cpp include/unistd.h \
+ include/bits/null.h include/bits/size_t.h include/bits/ssize_t.h \
+ include/bits/off_t.h include/bits/pid_t.h include/bits/uid_t.h \
+ include/bits/gid_t.h include/bits/useconds_t.h include/bits/intptr_t.h \
+ include/bits/seek.h include/stdlib.h include/bits/wchar_t.h \
+ include/alloca.h include/errno.h include/string.h \
+ include/bits/locale_t.h
+include/unistd.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/useconds_t.h:
+include/bits/intptr_t.h:
+include/bits/seek.h:
+include/stdlib.h:
+include/bits/wchar_t.h:
+include/alloca.h:
+include/errno.h:
+include/string.h:
+include/bits/locale_t.h:

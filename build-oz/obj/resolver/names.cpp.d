@@ -1,0 +1,26 @@
+build-oz/obj/resolver/names.cpp.o: resolver/names.cpp include/resolv.h \
+ include/stdint.h include/bits/intptr_t.h include/netinet/in.h \
+ include/sys/socket.h include/bits/size_t.h include/bits/ssize_t.h \
+ include/bits/socklen_t.h include/bits/sa_family_t.h include/bits/pid_t.h \
+ include/bits/uid_t.h include/bits/gid_t.h include/bits/iovec.h \
+ include/arpa/nameser.h include/arpa/nameser_compat.h include/string.h \
+ include/bits/null.h include/bits/locale_t.h include/errno.h
+include/resolv.h:
+include/stdint.h:
+include/bits/intptr_t.h:
+include/netinet/in.h:
+include/sys/socket.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/socklen_t.h:
+include/bits/sa_family_t.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/iovec.h:
+include/arpa/nameser.h:
+include/arpa/nameser_compat.h:
+include/string.h:
+include/bits/null.h:
+include/bits/locale_t.h:
+include/errno.h:

@@ -1,0 +1,30 @@
+build-oz/obj/services/inet.cpp.o: services/inet.cpp include/arpa/inet.h \
+ include/netinet/in.h include/stdint.h include/bits/intptr_t.h \
+ include/sys/socket.h include/bits/size_t.h include/bits/ssize_t.h \
+ include/bits/socklen_t.h include/bits/sa_family_t.h include/bits/pid_t.h \
+ include/bits/uid_t.h include/bits/gid_t.h include/bits/iovec.h \
+ include/ctype.h include/bits/locale_t.h include/errno.h include/stdio.h \
+ include/bits/null.h include/bits/off_t.h include/bits/va_list.h \
+ include/string.h ctype/char_class.h
+include/arpa/inet.h:
+include/netinet/in.h:
+include/stdint.h:
+include/bits/intptr_t.h:
+include/sys/socket.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/socklen_t.h:
+include/bits/sa_family_t.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/iovec.h:
+include/ctype.h:
+include/bits/locale_t.h:
+include/errno.h:
+include/stdio.h:
+include/bits/null.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/string.h:
+ctype/char_class.h:

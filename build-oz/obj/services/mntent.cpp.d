@@ -1,0 +1,17 @@
+build-oz/obj/services/mntent.cpp.o: services/mntent.cpp include/mntent.h \
+ include/stdio.h include/bits/null.h include/bits/size_t.h \
+ include/bits/ssize_t.h include/bits/off_t.h include/bits/va_list.h \
+ include/stdlib.h include/bits/wchar_t.h include/alloca.h \
+ include/string.h include/bits/locale_t.h
+include/mntent.h:
+include/stdio.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/stdlib.h:
+include/bits/wchar_t.h:
+include/alloca.h:
+include/string.h:
+include/bits/locale_t.h:

@@ -1,0 +1,22 @@
+build-oz/obj/startup/exit.cpp.o: startup/exit.cpp include/stdio.h \
+ include/bits/null.h include/bits/size_t.h include/bits/ssize_t.h \
+ include/bits/off_t.h include/bits/va_list.h include/stdlib.h \
+ include/bits/wchar_t.h include/alloca.h include/unistd.h \
+ include/bits/pid_t.h include/bits/uid_t.h include/bits/gid_t.h \
+ include/bits/useconds_t.h include/bits/intptr_t.h include/bits/seek.h
+include/stdio.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/stdlib.h:
+include/bits/wchar_t.h:
+include/alloca.h:
+include/unistd.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/useconds_t.h:
+include/bits/intptr_t.h:
+include/bits/seek.h:

@@ -1,0 +1,27 @@
+build-oz/obj/startup/init.cpp.o: startup/init.cpp include/errno.h \
+ include/stdlib.h include/bits/null.h include/bits/size_t.h \
+ include/bits/wchar_t.h include/alloca.h include/unistd.h \
+ include/bits/ssize_t.h include/bits/off_t.h include/bits/pid_t.h \
+ include/bits/uid_t.h include/bits/gid_t.h include/bits/useconds_t.h \
+ include/bits/intptr_t.h include/bits/seek.h include/sys/auxv.h \
+ startup/process.h stdio/stream.h include/stdio.h include/bits/va_list.h
+include/errno.h:
+include/stdlib.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/wchar_t.h:
+include/alloca.h:
+include/unistd.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/useconds_t.h:
+include/bits/intptr_t.h:
+include/bits/seek.h:
+include/sys/auxv.h:
+startup/process.h:
+stdio/stream.h:
+include/stdio.h:
+include/bits/va_list.h:

@@ -1,0 +1,14 @@
+build-oz/obj/stdio/assert.cpp.o: stdio/assert.cpp include/assert.h \
+ include/stdio.h include/bits/null.h include/bits/size_t.h \
+ include/bits/ssize_t.h include/bits/off_t.h include/bits/va_list.h \
+ include/stdlib.h include/bits/wchar_t.h include/alloca.h
+include/assert.h:
+include/stdio.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/stdlib.h:
+include/bits/wchar_t.h:
+include/alloca.h:

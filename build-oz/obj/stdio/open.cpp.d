@@ -1,0 +1,30 @@
+build-oz/obj/stdio/open.cpp.o: stdio/open.cpp include/stdio.h \
+ include/bits/null.h include/bits/size_t.h include/bits/ssize_t.h \
+ include/bits/off_t.h include/bits/va_list.h include/errno.h \
+ include/fcntl.h include/bits/pid_t.h include/bits/mode_t.h \
+ include/bits/at_flags.h include/bits/file_modes.h include/bits/seek.h \
+ include/stdlib.h include/bits/wchar_t.h include/alloca.h \
+ include/unistd.h include/bits/uid_t.h include/bits/gid_t.h \
+ include/bits/useconds_t.h include/bits/intptr_t.h stdio/stream.h
+include/stdio.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/errno.h:
+include/fcntl.h:
+include/bits/pid_t.h:
+include/bits/mode_t.h:
+include/bits/at_flags.h:
+include/bits/file_modes.h:
+include/bits/seek.h:
+include/stdlib.h:
+include/bits/wchar_t.h:
+include/alloca.h:
+include/unistd.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/useconds_t.h:
+include/bits/intptr_t.h:
+stdio/stream.h:

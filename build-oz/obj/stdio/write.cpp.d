@@ -1,0 +1,24 @@
+build-oz/obj/stdio/write.cpp.o: stdio/write.cpp include/stdio.h \
+ include/bits/null.h include/bits/size_t.h include/bits/ssize_t.h \
+ include/bits/off_t.h include/bits/va_list.h include/errno.h \
+ include/string.h include/bits/locale_t.h include/unistd.h \
+ include/bits/pid_t.h include/bits/uid_t.h include/bits/gid_t.h \
+ include/bits/useconds_t.h include/bits/intptr_t.h include/bits/seek.h \
+ stdio/stream.h
+include/stdio.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/errno.h:
+include/string.h:
+include/bits/locale_t.h:
+include/unistd.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/gid_t.h:
+include/bits/useconds_t.h:
+include/bits/intptr_t.h:
+include/bits/seek.h:
+stdio/stream.h:

@@ -1,0 +1,13 @@
+build-oz/obj/string/strerror.cpp.o: string/strerror.cpp include/string.h \
+ include/bits/null.h include/bits/size_t.h include/bits/locale_t.h \
+ include/stdio.h include/bits/ssize_t.h include/bits/off_t.h \
+ include/bits/va_list.h include/errno.h
+include/string.h:
+include/bits/null.h:
+include/bits/size_t.h:
+include/bits/locale_t.h:
+include/stdio.h:
+include/bits/ssize_t.h:
+include/bits/off_t.h:
+include/bits/va_list.h:
+include/errno.h:

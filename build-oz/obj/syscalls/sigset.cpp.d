@@ -1,0 +1,12 @@
+build-oz/obj/syscalls/sigset.cpp.o: syscalls/sigset.cpp include/signal.h \
+ include/bits/pid_t.h include/bits/uid_t.h include/bits/size_t.h \
+ include/bits/sigset_t.h include/bits/timespec.h include/bits/time_t.h \
+ include/errno.h
+include/signal.h:
+include/bits/pid_t.h:
+include/bits/uid_t.h:
+include/bits/size_t.h:
+include/bits/sigset_t.h:
+include/bits/timespec.h:
+include/bits/time_t.h:
+include/errno.h:
