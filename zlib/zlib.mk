@@ -17,7 +17,7 @@ ZLIB_OBJS    := $(ZLIB_FILES:%=$(B)/obj/zlib/%.c.o)
 # Compression spends its time in these (the gzip rows of make bench): the window's match search
 # and slide in deflate, the checksum and the block output. Built for speed they save about a
 # tenth of gzip's instructions for the size the README states; inflate is as fast at -Os.
-ZLIB_FAST    := deflate=-O3 crc32=-O3 trees=-O2
+ZLIB_FAST    := deflate=-O2 crc32=-O3 trees=-O2
 ZLIB_HEADERS := $(ROOT)/include/zlib.h $(ROOT)/include/zconf.h
 
 OBJS    += $(ZLIB_OBJS)

@@ -1,6 +1,0 @@
-build-oz/obj/string/token.cpp.o: string/token.cpp include/string.h \
- include/bits/null.h include/bits/size_t.h include/bits/locale_t.h
-include/string.h:
-include/bits/null.h:
-include/bits/size_t.h:
-include/bits/locale_t.h:
