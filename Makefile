@@ -119,10 +119,14 @@ $(B)/bin/%: tools/%.in
 	chmod +x $@
 
 # Each image's sections, then the size of the image file the kernel maps.
+# The image's code and read-only data, zlib included, stay within IMAGE_LIMIT bytes.
+IMAGE_LIMIT := 131072
 size: $(SIZE_IMAGES)
 	$(SIZE) $^
 	@for f in $^; do $(OBJCOPY) --strip-all $$f $$f.bare; \
 	 echo "$$f: image file $$(wc -c < $$f.bare) bytes"; rm -f $$f.bare; done
+	@text=$$($(SIZE) $(B)/image.elf | awk 'NR == 2 { print $$1 }'); \
+	 echo "code and read-only data: $$text of at most $(IMAGE_LIMIT) bytes ($$((($(IMAGE_LIMIT) - text))) to spare)"
 
 # --- example, tests, benchmarks ----------------------------------------------------------
 
