@@ -7,6 +7,7 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
 names=$(awk '!/^[ \t]*(#|$)/ && $1 !~ /^sys_/ { print $1 }' "$list")
+total=$(awk '!/^[ \t]*(#|$)/' "$list" | wc -l)
 [ -n "$names" ] || { echo "no entries in $list"; exit 1; }
 {
 	(cd "$include" && find . -name '*.h' ! -path './bits/*' | sed 's|^\./||' | sort) |
@@ -19,6 +20,7 @@ names=$(awk '!/^[ \t]*(#|$)/ && $1 !~ /^sys_/ { print $1 }' "$list")
 	echo 'static const char *const names[] = {'
 	for n in $names; do echo "	\"$n\","; done
 	echo '};'
+	echo "enum { table_entries = $total };"
 	cat <<'END'
 int main(void)
 {
@@ -34,7 +36,7 @@ int main(void)
 			check_put("\n");
 		}
 	}
-	CHECK((unsigned long)entries[n - 1] - (unsigned long)entries[0] < 8 * 160);
+	CHECK((unsigned long)entries[n - 1] - (unsigned long)entries[0] < 8 * table_entries);
 	return check_done();
 }
 END
