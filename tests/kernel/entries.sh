@@ -7,12 +7,12 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
 names=$(awk '!/^[ \t]*(#|$)/ && $1 !~ /^sys_/ { print $1 }' "$list")
-total=$(awk '!/^[ \t]*(#|$)/' "$list" | wc -l)
 [ -n "$names" ] || { echo "no entries in $list"; exit 1; }
 {
 	(cd "$include" && find . -name '*.h' ! -path './bits/*' | sed 's|^\./||' | sort) |
 		sed 's/.*/#include <&>/'
 	echo '#include "check.h"'
+	echo "#define ALL_ENTRIES $(awk '!/^[ \t]*(#|$)/' "$list" | wc -l)"
 	echo 'typedef void (*entry)(void);'
 	echo 'static const entry entries[] = {'
 	for n in $names; do echo "	(entry)&$n,"; done
@@ -20,7 +20,6 @@ total=$(awk '!/^[ \t]*(#|$)/' "$list" | wc -l)
 	echo 'static const char *const names[] = {'
 	for n in $names; do echo "	\"$n\","; done
 	echo '};'
-	echo "enum { table_entries = $total };"
 	cat <<'END'
 int main(void)
 {
@@ -36,7 +35,7 @@ int main(void)
 			check_put("\n");
 		}
 	}
-	CHECK((unsigned long)entries[n - 1] - (unsigned long)entries[0] < 8 * table_entries);
+	CHECK((unsigned long)entries[n - 1] - (unsigned long)entries[0] < 8 * ALL_ENTRIES);
 	return check_done();
 }
 END
