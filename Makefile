@@ -94,8 +94,8 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list
 .PHONY: headers
 headers: $(B)/gen/syscall.h
 	@mkdir -p $(ROOT)/include/sys
-	@cp -R include/. $(ROOT)/include/
-	@cp $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
+	@cp -Rp include/. $(ROOT)/include/
+	@cp -p $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
 
 # sys/syscall.h carries the call numbers of the cross compiler's kernel headers.
 $(B)/gen/syscall.h: syscalls/syscall_h.awk
