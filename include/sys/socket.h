@@ -40,14 +40,6 @@ extern "C" {
 #define PF_PACKET  AF_PACKET
 
 #define SOL_SOCKET 1
-/* Option levels of the protocols: their protocol numbers, as the kernel takes them. */
-#define SOL_IP     0
-#define SOL_TCP    6
-#define SOL_UDP    17
-#define SOL_IPV6   41
-#define SOL_ICMPV6 58
-#define SOL_RAW    255
-#define SOL_PACKET 263
 #define SO_DEBUG     1
 #define SO_REUSEADDR 2
 #define SO_TYPE      3
