@@ -10,7 +10,7 @@ PROGRAMS     := $(patsubst programs/%.c,$(B)/programs/%,$(wildcard programs/*.c)
 .PHONY: programs boot boot-files
 programs: $(PROGRAMS)
 
-$(B)/programs/%: programs/%.c $(STAMP) $(TOOLS) | headers
+$(B)/programs/%: programs/%.c $(wildcard programs/*.h) $(STAMP) $(TOOLS) | headers
 	@mkdir -p $(@D)
 	$(B)/bin/ember-cc -Os -Wall -Wextra -s -o $@ $<
 
