@@ -13,9 +13,9 @@ top=$(cd "$(dirname "$0")/../../.." && pwd)
 why=$(sh "$top/tools/arm-binfmt.sh") || { echo "SKIP the suite needs ARM programs to start others: $why"; exit 0; }
 export QEMU_LD_PREFIX=${QEMU_LD_PREFIX:-$top/build/sysroot}
 limit=${SUITE_TIMEOUT:-600}
-# The harness runs in the machine's own shells: the command directory first on the PATH holds
-# the toolbox's sh and bash.
-host_bash=$(command -v bash) host_sh=$(command -v sh)
+# The harness runs in the machine's own shells and timeout: the command directory first on the
+# PATH holds the toolbox's sh, bash and timeout.
+host_bash=$(command -v bash) host_sh=$(command -v sh) host_timeout=$(command -v timeout)
 logs=$tree/.ember-suite
 rm -rf "$logs" && mkdir -p "$logs"
 
@@ -44,14 +44,14 @@ run_toybox() {
 		C="$bin/$1" TESTDIR="$bin" VERBOSE="all quiet" LC_COLLATE=C CC=cc \
 		OPTIONFLAGS=:$(sed -nr 's/^#define CFG_(.*) 1$/\1/p' generated/config.h | tr '\n' :) \
 		PATH="$bin:$PATH" &&
-	 timeout "$limit" "$host_bash" -c 'source scripts/runtest.sh; source scripts/portability.sh
+	 "$host_timeout" "$limit" "$host_bash" -c 'source scripts/runtest.sh; source scripts/portability.sh
 		cd "$TESTDIR/testdir" && . "$TOPDIR/tests/$CMDNAME.test"' </dev/null)
 }
 
 # run_busybox APPLET: busybox's testsuite/runtest for one applet, as its `make check` runs it.
 run_busybox() {
 	(cd "$tree/testsuite" && export bindir="$tree" tsdir="$tree/testsuite" VERBOSE=1 &&
-	 timeout "$limit" "$host_sh" ./runtest -v "$1" </dev/null)
+	 "$host_timeout" "$limit" "$host_sh" ./runtest -v "$1" </dev/null)
 }
 
 total_pass=0 total_fail=0
