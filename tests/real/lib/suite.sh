@@ -16,6 +16,14 @@ limit=${SUITE_TIMEOUT:-600}
 # The harness runs in the machine's own shells and timeout: the command directory first on the
 # PATH holds the toolbox's sh, bash and timeout.
 host_bash=$(command -v bash) host_sh=$(command -v sh) host_timeout=$(command -v timeout)
+# Cases that clear the environment (env -i) lose QEMU_LD_PREFIX: the interpreter the program
+# names is then looked for on the machine itself. As root, a link to the image is put there
+# for the run (the place `make install` would give it) and taken away after.
+interp=$("${CROSS:-arm-linux-gnueabihf-}readelf" -l "$program" 2>/dev/null |
+	sed -n 's/.*program interpreter: \(.*\)]$/\1/p')
+if [ -n "$interp" ] && [ ! -e "$interp" ] && [ -e "$QEMU_LD_PREFIX$interp" ] && [ "$(id -u)" = 0 ]; then
+	ln -s "$QEMU_LD_PREFIX$interp" "$interp" && trap 'rm -f "$interp"' EXIT
+fi
 logs=$tree/.ember-suite
 rm -rf "$logs" && mkdir -p "$logs"
 
