@@ -21,7 +21,7 @@ CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
             -Wall -Wextra -MMD -MP
 ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
 
-SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify regex
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify regex math
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
@@ -104,8 +104,8 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list startup/client/start.cpp
 .PHONY: headers
 headers: $(B)/gen/syscall.h
 	@mkdir -p $(ROOT)/include/sys
-	@cp -R include/. $(ROOT)/include/
-	@cp $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
+	@cp -Rp include/. $(ROOT)/include/
+	@cp -p $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
 
 # sys/syscall.h carries the call numbers of the cross compiler's kernel headers.
 $(B)/gen/syscall.h: syscalls/syscall_h.awk
