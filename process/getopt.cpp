@@ -187,7 +187,8 @@ int getopt_long(int argc, char *const argv[], const char *optstring,
 }
 
 // As getopt_long, but "-name" is a long option too when the table has that name; otherwise
-// the element is a cluster of short options.
+// the element is a cluster of short options. A lone letter that the option string lists
+// ("-a") stays the short option even when the table has that name too.
 int getopt_long_only(int argc, char *const argv[], const char *optstring,
                      const struct option *options, int *index)
 {
@@ -199,9 +200,10 @@ int getopt_long_only(int argc, char *const argv[], const char *optstring,
 		const char *arg = argv[optind];
 		const char *next = long_only_scan.next_char;
 		bool inside = next > arg && next < arg + strlen(arg);
+		bool short_letter = arg[2] == 0 && arg[1] != ':' && strchr(optstring, arg[1]);
 		if (arg[1] == '-')
 			result = long_option(argc, argv, options, index, 2);
-		else if (!inside && find_long(options, arg + 1))
+		else if (!inside && !short_letter && find_long(options, arg + 1))
 			result = long_option(argc, argv, options, index, 1);
 		else
 			result = short_option(long_only_scan, argc, argv, optstring);

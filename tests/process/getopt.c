@@ -17,6 +17,7 @@ static const struct option long_options[] = {
 	{ "output", required_argument, NULL, 'o' },
 	{ "color", optional_argument, NULL, 'c' },
 	{ "flag", no_argument, &flag_value, 7 },
+	{ "a", no_argument, NULL, 'A' },
 	{ NULL, 0, NULL, 0 },
 };
 
@@ -144,6 +145,13 @@ static const struct {
 	{ 2, "ab", 0, { "prog", "-v", "-verb", "-flag" },
 	  { { '?', 2, NULL, 'v', -1 }, { '?', 2, NULL, 'v', -1 }, { '?', 2, NULL, 'e', -1 },
 	    { '?', 2, NULL, 'r', -1 }, { 'b', 3, NULL, 0, -1 }, { 0, 4, NULL, 0, 3 } } },
+	/* A lone letter the option string lists is that short option, even where the table has
+	   the same name; "--a" and, without the letter, "-a" are the long one. */
+	{ 2, "ab", 0, { "prog", "-a", "--a", "-ab" },
+	  { { 'a', 2, NULL, 0, -1 }, { 'A', 3, NULL, 0, 4 }, { 'a', 3, NULL, 0, -1 },
+	    { 'b', 4, NULL, 0, -1 } } },
+	{ 2, "b", 0, { "prog", "-a" },
+	  { { 'A', 2, NULL, 0, 4 } } },
 	{ 2, "o:", 0, { "prog", "-o", "x", "-output" },
 	  { { 'o', 3, "x", 0, -1 }, { '?', 4, NULL, 0, 1 } } },
 };
