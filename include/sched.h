@@ -66,16 +66,6 @@ typedef struct {
 #define CPU_SET(c, s)   ((void)((s)->__bits[__CPU_WORD(c)] |= __CPU_MASK(c)))
 #define CPU_CLR(c, s)   ((void)((s)->__bits[__CPU_WORD(c)] &= ~__CPU_MASK(c)))
 #define CPU_ISSET(c, s) (((s)->__bits[__CPU_WORD(c)] & __CPU_MASK(c)) != 0)
-#define CPU_COUNT(s)    __cpu_count(s)
-
-static __inline__ int __cpu_count(const cpu_set_t *__s)
-{
-	int __n = 0;
-	unsigned __i;
-	for (__i = 0; __i < sizeof(__s->__bits) / sizeof(unsigned long); __i++)
-		__n += __builtin_popcountl(__s->__bits[__i]);
-	return __n;
-}
 
 /* The _S forms take the set's size in bytes, for sets made by CPU_ALLOC. */
 #define CPU_ALLOC_SIZE(n) \
