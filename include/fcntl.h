@@ -119,4 +119,8 @@ ssize_t readahead(int fd, off_t offset, size_t count);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/fcntl_fortify.h>
+#endif
+
 #endif

@@ -133,4 +133,8 @@ int system(const char *command);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/stdlib_fortify.h>
+#endif
+
 #endif

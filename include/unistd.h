@@ -345,4 +345,8 @@ pid_t getpgrp(void);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/unistd_fortify.h>
+#endif
+
 #endif

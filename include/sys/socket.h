@@ -213,4 +213,8 @@ ssize_t recvmsg(int fd, struct msghdr *message, int flags);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/socket_fortify.h>
+#endif
+
 #endif
