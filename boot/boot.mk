@@ -39,3 +39,6 @@ boot: boot-files
 
 CHECK_LAST  += $(if $(T),$(filter boot/boot boot/variants,$(T:%/=%) $(T:%=%/boot) $(T:%=%/variants)),boot/boot boot/variants)
 CHECK_BUILD += programs $(if $(filter boot/%,$(CHECK_LAST)),boot-files)
+
+# Tests that include the programs' shared helpers are rebuilt with them.
+$(B)/tests/programs/delete_tree: programs/switchroot.h

@@ -13,10 +13,27 @@
 
 static const char *const switch_moved[] = { "/dev", "/proc", "/sys", "/run" };
 
-/* Deletes everything below the directory open on fd that lives on device dev, and never
-   enters a directory of another device (a mount point, such as the new root); closes fd.
-   Returns the number of names deleted. */
-static inline long delete_tree(int fd, dev_t dev)
+/* Whether an entry (status from statx) is in the same mount as the directory being emptied:
+   a mount point, bind mounts of the same file system included, is another mount. */
+static inline int same_mount(const struct statx *entry, const struct statx *top)
+{
+	if (entry->stx_dev_major != top->stx_dev_major || entry->stx_dev_minor != top->stx_dev_minor)
+		return 0;
+	if (entry->stx_attributes_mask & entry->stx_attributes & STATX_ATTR_MOUNT_ROOT)
+		return 0;
+	return !(entry->stx_mask & top->stx_mask & STATX_MNT_ID) || entry->stx_mnt_id == top->stx_mnt_id;
+}
+
+static inline int mount_status(int dir, const char *name, struct statx *st)
+{
+	return statx(dir, name, AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH),
+		     STATX_TYPE | STATX_MNT_ID, st);
+}
+
+/* Deletes everything below the directory open on fd that is in the mount top describes, and
+   never enters another mount (such as the new root); closes fd. Returns the number of names
+   deleted. */
+static inline long delete_tree(int fd, const struct statx *top)
 {
 	DIR *d = fdopendir(fd);
 	struct dirent *entry;
@@ -28,18 +45,18 @@ static inline long delete_tree(int fd, dev_t dev)
 	}
 	while ((entry = readdir(d)) != NULL) {
 		const char *name = entry->d_name;
-		struct stat st;
+		struct statx st;
 		int is_dir;
 
 		if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
 			continue;
-		if (fstatat(dirfd(d), name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != dev)
+		if (mount_status(dirfd(d), name, &st) != 0 || !same_mount(&st, top))
 			continue;
-		is_dir = S_ISDIR(st.st_mode);
+		is_dir = S_ISDIR(st.stx_mode);
 		if (is_dir) {
 			int sub = openat(dirfd(d), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 			if (sub >= 0)
-				deleted += delete_tree(sub, dev);
+				deleted += delete_tree(sub, top);
 		}
 		if (unlinkat(dirfd(d), name, is_dir ? AT_REMOVEDIR : 0) == 0)
 			deleted++;
@@ -55,6 +72,7 @@ static inline long delete_tree(int fd, dev_t dev)
 static inline int switch_root_enter(const char *newroot, long *deleted, const char **step)
 {
 	struct stat root, target, st;
+	struct statx top;
 	struct statfs fs;
 	char path[512];
 	int fd;
@@ -83,8 +101,12 @@ static inline int switch_root_enter(const char *newroot, long *deleted, const ch
 	if (statfs("/", &fs) != 0)
 		return -1;
 	if ((fs.f_type == 0x858458f6 || fs.f_type == 0x01021994) && access("/init", F_OK) == 0 &&
-	    (fd = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0)
-		*deleted = delete_tree(fd, root.st_dev);
+	    (fd = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0) {
+		if (mount_status(fd, "", &top) == 0)
+			*deleted = delete_tree(fd, &top);
+		else
+			close(fd);
+	}
 	*step = "moving the new root to /";
 	if (mount(".", "/", NULL, MS_MOVE, NULL) != 0)
 		return -1;

@@ -29,6 +29,8 @@ have mke2fs || [ -x /sbin/mke2fs ] || need="$need e2fsprogs"
 have_pkg fdisk || need="$need fdisk"
 have_pkg dosfstools || need="$need dosfstools"
 have_pkg squashfs-tools || need="$need squashfs-tools"
+have_pkg btrfs-progs || need="$need btrfs-progs"
+have_pkg xfsprogs || need="$need xfsprogs"
 have blkid || [ -x /sbin/blkid ] || need="$need util-linux"
 
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then
