@@ -1,6 +1,6 @@
 #!/bin/sh
 # fetch-kernel.sh CACHE: puts the current 32-bit ARM kernel of the distribution's armmp flavour
-# into CACHE/kernel-<abi>/: the zImage and the package's module tree lib/modules/<release>
+# into CACHE/linux-<abi>/: the zImage and the package's module tree lib/modules/<release>
 # (the .ko files with modules.order and modules.builtin*, as the package ships them, without
 # indexes). Prints that directory. The package is only unpacked, never installed.
 set -e
@@ -8,7 +8,7 @@ cache=$1
 abi=$(apt-cache depends linux-image-armmp:armhf 2>/dev/null |
 	sed -n 's/.*Depends: linux-image-\(.*-armmp\):armhf.*/\1/p' | head -n 1)
 if [ -z "$abi" ]; then
-	dir=$(ls -d "$cache"/kernel-*-armmp 2>/dev/null | sort -V | tail -n 1)
+	dir=$(ls -d "$cache"/linux-*-armmp 2>/dev/null | sort -V | tail -n 1)
 	if [ -n "$dir" ] && [ -f "$dir/zImage" ] && [ -d "$dir/lib/modules" ]; then
 		echo "fetch-kernel: apt-cache names no armmp kernel; using the cached $dir" >&2
 		echo "$dir"
@@ -18,7 +18,7 @@ if [ -z "$abi" ]; then
 	echo "fetch-kernel: run 'dpkg --add-architecture armhf && apt-get update' (tools/setup.sh does)" >&2
 	exit 1
 fi
-dir=$cache/kernel-$abi
+dir=$cache/linux-$abi
 if [ -f "$dir/zImage" ] && [ -f "$dir/lib/modules/$abi/modules.order" ]; then
 	echo "$dir"
 	exit 0
@@ -37,7 +37,7 @@ mv "$work/root/lib/modules/$abi" "$work/keep/lib/modules/"
 find "$work/keep/lib/modules" -name '*.ko.xz' -exec xz -d {} +
 rm -rf "$dir"
 mv "$work/keep" "$dir"
-for old in "$cache"/kernel-*-armmp; do
+for old in "$cache"/linux-*-armmp; do
 	[ "$old" = "$dir" ] || rm -rf "$old"
 done
 echo "$dir"

@@ -138,7 +138,7 @@ done
 
 # The kernel package's own tree: the chain of ext4 and its soft dependency come out.
 cache=${EMBER_CACHE:-$HOME/.cache/ember}
-kernel=$(ls -d "$cache"/kernel-*-armmp 2>/dev/null | tail -n 1)
+kernel=$(ls -d "$cache"/linux-*-armmp 2>/dev/null | tail -n 1)
 if [ -n "$kernel" ] && [ -d "$kernel/lib/modules" ]; then
 	krelease=$(ls "$kernel/lib/modules")
 	ktree=$kernel/lib/modules/$krelease
