@@ -31,12 +31,13 @@ cp "$dash" "$root/bin/sh"
 cp "$sash" "$root/bin/sash"
 
 $run "$programs/modprobe" -n -a -d "$kernel" -S "$release" "$@" > "$out.modules"
-sed -n "s|^insmod $tree/||p" "$out.modules" | while read -r module rest; do
+sed -n "s|^insmod $tree/\([^ ]*\).*|\1|p" "$out.modules" > "$out.list"
+while read -r module; do
 	mkdir -p "$root/lib/modules/$release/$(dirname "$module")"
 	cp "$tree/$module" "$root/lib/modules/$release/$module"
-done
-cp "$tree"/modules.order "$tree"/modules.builtin "$tree"/modules.builtin.modinfo \
-	"$root/lib/modules/$release/"
+done < "$out.list"
+grep -Fx -f "$out.list" "$tree/modules.order" > "$root/lib/modules/$release/modules.order" || true
+cp "$tree"/modules.builtin "$tree"/modules.builtin.modinfo "$root/lib/modules/$release/"
 $run "$programs/depmod" -b "$root" "$release"
 
 (cd "$root" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) > "$out.tmp"
