@@ -6,7 +6,9 @@
 # switches, and starts the root's init; the init of the ember root runs its /etc/rc and
 # /etc/rc.sh and powers off. VARIANT picks the disk and the command line:
 #   uuid (the default)  root=UUID=... rootwait
-#   label               root=LABEL=...
+#   label               root=LABEL=... resume=UUID=..., a second disk of swap whose
+#                       signature claims a hibernation image: init hands it to the kernel
+#                       before mounting, the kernel finds no image, and the boot goes on
 #   path                root=/dev/vda rootfstype=ext4
 #   partuuid            root=PARTUUID=... on a GPT disk
 #   missing             root=/dev/vdb rootdelay=3, a disk that is not there: init must give
@@ -34,8 +36,14 @@ check() {
 	grep -q 'init: modprobe loaded module ext4$' "$c" || fail "modprobe did not load ext4"
 	grep -q 'init: modprobe loaded module crc32c_generic$' "$c" ||
 		fail "modprobe did not load crc32c_generic (soft dependency of ext4)"
-	grep -q 'init: root [^ ]* is /dev/vda1\? (type ext4' "$c" || fail "init did not find the root"
-	grep -q 'init: mounted /dev/vda1\? on /newroot read-only' "$c" || fail "init did not mount the root"
+	grep -q 'init: root [^ ]* is /dev/vd[a-z]1\? (type ext4' "$c" || fail "init did not find the root"
+	grep -q 'init: mounted /dev/vd[a-z]1\? on /newroot read-only' "$c" || fail "init did not mount the root"
+	if [ "$2" = label ]; then
+		grep -q 'init: resume: restoring the hibernation image in /dev/vd[a-z] ([0-9]*:[0-9]*)' "$c" ||
+			fail "init did not hand the swap disk to the kernel"
+		grep -q 'init: resume: the image in /dev/vd[a-z] was not restored' "$c" ||
+			fail "init did not go on after the kernel found no image"
+	fi
 	grep -q 'init: deleted [1-9][0-9]* files of the initramfs' "$c" ||
 		fail "the initramfs's files were not deleted at the switch"
 	if [ "$2" = busybox ]; then
@@ -70,10 +78,10 @@ done
 command -v qemu-system-arm >/dev/null || fail "qemu-system-arm is missing"
 . "$dir/disks.env"
 
-disk=$dir/root.img
+disk=$dir/root.img swap=
 case $variant in
 uuid) root="root=UUID=$uuid rootwait" ;;
-label) root="root=LABEL=$label" ;;
+label) root="root=LABEL=$label resume=UUID=$swap_uuid" swap=$dir/swap.img ;;
 path) root="root=/dev/vda rootfstype=ext4" ;;
 partuuid) root="root=PARTUUID=$partuuid rootwait" disk=$dir/part.img ;;
 missing) root="root=/dev/vdb rootdelay=3" ;;
@@ -82,10 +90,15 @@ busybox) root="root=UUID=$busybox_uuid rootwait" disk=$dir/busybox.img ;;
 esac
 # The disk is a copy, so the images stay as they were made.
 cp "$disk" "$dir/disk-$variant.img"
+second=
+if [ -n "$swap" ]; then
+	cp "$swap" "$dir/swap-$variant.img"
+	second="-drive if=none,file=$dir/swap-$variant.img,format=raw,id=s -device virtio-blk-device,drive=s"
+fi
 timeout "$limit" qemu-system-arm -M virt -m 256 -nic none -nographic -no-reboot \
 	-kernel "$kernel" -initrd "$initramfs" \
-	-drive if=none,file="$dir/disk-$variant.img",format=raw,id=d -device virtio-blk-device,drive=d \
+	-drive if=none,file="$dir/disk-$variant.img",format=raw,id=d -device virtio-blk-device,drive=d $second \
 	-append "console=ttyAMA0 cryptomgr.notests=1 panic=-1 printk.devkmsg=on $root" \
 	</dev/null 2>&1 | sed -u 's/\r$//' | tee "$console"
-rm -f "$dir/disk-$variant.img"
+rm -f "$dir/disk-$variant.img" "$dir/swap-$variant.img"
 check "$console" "$variant"

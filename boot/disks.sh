@@ -4,7 +4,8 @@
 # image, the programs, DASH as /bin/sh, SASH as /bin/sash, init as /sbin/init and
 # boot/realroot/etc); part.img, a GPT disk with that file system as its one partition; and
 # busybox.img, a root made from Debian's busybox-static:armhf (fetched into CACHE/busybox) with
-# /sbin/init linked to busybox. DIR/disks.env names their UUID, LABEL and PARTUUID for the boot.
+# /sbin/init linked to busybox; and swap.img, a swap disk marked as holding a hibernation image.
+# DIR/disks.env names their UUID, LABEL and PARTUUID for the boot.
 set -e
 dir=$1 sysroot=$2 programs=$3 dash=$4 sash=$5 cache=$6
 here=$(dirname "$0")
@@ -51,7 +52,14 @@ cp "$here/busybox/inittab" "$here/busybox/rc.busybox" "$bb/etc/"
 rm -f "$dir/busybox.img"
 mke2fs -q -F -t ext4 -L busybox-root -E root_owner=0:0 -d "$bb" "$dir/busybox.img" 8M
 
+# A swap disk whose signature says a hibernation image is in it (there is none).
+rm -f "$dir/swap.img"
+truncate -s 1M "$dir/swap.img"
+mkswap -q -L ember-swap "$dir/swap.img" 2>/dev/null
+printf 'S1SUSPEND\0' | dd of="$dir/swap.img" bs=1 seek=4086 conv=notrunc status=none
+
 {
+	echo "swap_uuid=$(blkid -p -o value -s UUID "$dir/swap.img")"
 	echo "uuid=$(blkid -p -o value -s UUID "$dir/root.img")"
 	echo "label=$label"
 	echo "partuuid=$(sfdisk --part-uuid "$dir/part.img" 1)"

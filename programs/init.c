@@ -383,12 +383,10 @@ static double seconds(void)
 	return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-/* Waits for the device spec names: as long as it takes with rootwait (saying so every few
-   seconds), up to rootdelay seconds, else a short while, as the disk's driver may still be
-   probing. Returns 0 with the device's path and contents, else -1. */
-static int wait_for_device(const char *spec, char *path, size_t size, struct probe *found)
+/* Waits for the device spec names, up to limit seconds (-1: as long as it takes, saying so
+   every few seconds). Returns 0 with the device's path and contents, else -1. */
+static int wait_for_device(const char *spec, int limit, char *path, size_t size, struct probe *found)
 {
-	int limit = boot.wait ? -1 : boot.delay >= 0 ? boot.delay : 5;
 	double start = seconds(), said = start, plugged = start;
 
 	while (probe_find(spec, path, size, found) != 0) {
@@ -421,7 +419,9 @@ static void resume(void)
 
 	if (boot.resume == NULL)
 		return;
-	if (wait_for_device(boot.resume, path, sizeof path, &found) != 0 || stat(path, &st) != 0)
+	/* Only the root is worth waiting for without end. */
+	if (wait_for_device(boot.resume, boot.delay >= 0 ? boot.delay : 5, path, sizeof path, &found) != 0 ||
+	    stat(path, &st) != 0)
 		return;
 	if (strcmp(found.type, "swsuspend") != 0) {
 		syslog(LOG_INFO, "resume: %s holds no hibernation image", path);
@@ -506,7 +506,10 @@ static void start_root(void)
 	coldplug();
 	resume();
 	syslog(LOG_INFO, "looking for the root %s%s", boot.root, boot.wait ? " (rootwait)" : "");
-	if (wait_for_device(boot.root, path, sizeof path, &found) != 0)
+	/* rootwait: as long as it takes; rootdelay=N: N seconds; else a short while, as the
+	   disk's driver may still be probing. */
+	if (wait_for_device(boot.root, boot.wait ? -1 : boot.delay >= 0 ? boot.delay : 5, path,
+			    sizeof path, &found) != 0)
 		return;
 	syslog(LOG_INFO, "root %s is %s (type %s, UUID %s, label %s)", boot.root, path,
 	       *found.type ? found.type : "unknown", *found.uuid ? found.uuid : "none",

@@ -2,7 +2,8 @@
 # modprobe did not load, a root not found or not mounted, the initramfs's files not deleted,
 # a failed command in the real root's /etc/rc, no success line of its /etc/rc.sh, no record
 # read back with priority 14, or no power-down (as after a timeout) fails, even when everything
-# else is there. A missing disk's console passes only with the reason and the end of init.
+# else is there. With resume= (variant label) init must hand the swap disk to the kernel and go
+# on; a missing disk's console passes only with the reason and the end of init.
 top=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -13,6 +14,7 @@ cat > "$tmp/console" <<'END'
 [    2.35] init: mounted proc on /proc
 [    2.49] init: coldplug loaded module virtio_mmio
 [    2.57] init: coldplug loaded module virtio_blk
+[    2.62] init: looking for the root UUID=61aa4d26-5069-4372-8434-52e3efba1b04 (rootwait)
 [    2.69] init: root UUID=61aa4d26-5069-4372-8434-52e3efba1b04 is /dev/vda (type ext4, UUID 61aa4d26-5069-4372-8434-52e3efba1b04, label ember-root)
 modprobe: crc32_arm_ce: No such device
 [    3.22] init: modprobe loaded module crc32c_generic
@@ -63,6 +65,12 @@ verdict fail rc.sh-source-shown 's/^rc\.sh: every.*/\techo "&"/'
 verdict fail no-user-facility 's/^<14>/<6>/'
 verdict fail timeout '/reboot: Power down/d'
 verdict fail empty 'd'
+handed='/looking for the root/i [    2.60] init: resume: restoring the hibernation image in /dev/vdb (254:16)'
+resumed="$handed\\
+[    2.70] init: resume: the image in /dev/vdb was not restored"
+verdict pass label-resume "$resumed" console label
+verdict fail label-no-resume '' console label
+verdict fail label-resume-stuck "$handed" console label
 verdict pass busybox 's/^rc\.sh: every.*/rc.busybox: every step succeeded/' console busybox
 verdict fail busybox-failed '' console busybox
 verdict pass missing '' missing.console missing
