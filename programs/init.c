@@ -375,31 +375,32 @@ static void modprobe(const char *name)
 	log_new_modules("modprobe", before, after);
 }
 
-static double seconds(void)
+static long long milliseconds(void)
 {
 	struct timespec now;
 
 	clock_gettime(CLOCK_MONOTONIC, &now);
-	return now.tv_sec + now.tv_nsec / 1e9;
+	return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
 }
 
 /* Waits for the device spec names, up to limit seconds (-1: as long as it takes, saying so
    every few seconds). Returns 0 with the device's path and contents, else -1. */
 static int wait_for_device(const char *spec, int limit, char *path, size_t size, struct probe *found)
 {
-	double start = seconds(), said = start, plugged = start;
+	long long start = milliseconds(), said = start, plugged = start;
 
 	while (probe_find(spec, path, size, found) != 0) {
-		double now = seconds();
-		if (limit >= 0 && now - start >= limit) {
+		long long now = milliseconds();
+		if (limit >= 0 && now - start >= limit * 1000LL) {
 			syslog(LOG_ERR, "no block device holds %s after %d seconds", spec, limit);
 			return -1;
 		}
-		if (now - said >= 5) {
-			syslog(LOG_INFO, "waiting for %s (%d seconds so far)", spec, (int)(now - start));
+		if (now - said >= 5000) {
+			syslog(LOG_INFO, "waiting for %s (%d seconds so far)", spec, (int)((now - start) / 1000));
 			said = now;
 		}
-		if (now - plugged >= 1) {
+		/* A disk behind a bus that came up late needs its driver loaded too. */
+		if (now - plugged >= 1000) {
 			coldplug();
 			plugged = now;
 		}
