@@ -20,6 +20,13 @@ scan_status match_failure(scan_status status)
 	return status == SS_AT_END ? SS_INPUT_ENDED : SS_MATCH_FAILED;
 }
 
+// A byte of the format that the input does not hold: at the input's end that is the input
+// ending, which before any assignment makes the result EOF.
+scan_status mismatch(unsigned char input)
+{
+	return input ? SS_MATCH_FAILED : SS_INPUT_ENDED;
+}
+
 // Where the format reader is: literal text, after '%', the width, the length modifiers and
 // conversion, then the three states of a scan set.
 enum format_state {
@@ -142,7 +149,7 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			} else if (*in == c) {
 				in++;
 			} else {
-				status = match_failure(status);
+				status = mismatch(*in);
 			}
 			continue;
 
@@ -227,7 +234,9 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			size_t limit = width < 0 ? SIZE_MAX : static_cast<size_t>(width);
 			uintmax_t value = strtoumax_len(reinterpret_cast<const char *>(in), &end,
 			                                 integer_base(c), limit);
-			if (reinterpret_cast<const unsigned char *>(end) == in) {
+			// A sign alone, or nothing, is no number.
+			const unsigned char *digits = in + (width != 0 && (*in == '-' || *in == '+'));
+			if (reinterpret_cast<const unsigned char *>(end) <= digits) {
 				status = SS_MATCH_FAILED;
 				break;
 			}
@@ -284,10 +293,11 @@ int vsscanf(const char *input, const char *format, va_list ap)
 			break;
 
 		case '%':
+			in = skip_space(in);
 			if (*in == '%')
 				in++;
 			else
-				status = match_failure(status);
+				status = mismatch(*in);
 			break;
 
 		default:

@@ -11,7 +11,8 @@ extern "C" {
 /* Other flag bits are ignored. */
 #define FNM_PATHNAME 1 /* '/' is matched only by '/' in the pattern */
 #define FNM_NOESCAPE 2 /* backslash is an ordinary character */
-#define FNM_PERIOD   4 /* a leading '.' is matched only by '.' in the pattern */
+#define FNM_PERIOD   4 /* a leading '.' (first, or after '/' with FNM_PATHNAME) is matched
+                              only by '.' in the pattern */
 
 /* 0 when string matches pattern, else FNM_NOMATCH. */
 int fnmatch(const char *pattern, const char *string, int flags);

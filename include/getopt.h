@@ -25,6 +25,10 @@ struct option {
    alone. The vector is never reordered: parsing stops at the first non-option. */
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *options, int *index);
+/* As getopt_long; an element "-name" is taken as the long option name when the table holds
+   that name, and as a cluster of short options otherwise. */
+int getopt_long_only(int argc, char *const argv[], const char *optstring,
+                     const struct option *options, int *index);
 
 #ifdef __cplusplus
 }

@@ -73,7 +73,7 @@ int clone(unsigned long flags, void *stack, pid_t *parent_tid, unsigned long tls
 
 int sched_setscheduler(pid_t pid, int policy, const struct sched_param *param);
 int sched_setaffinity(pid_t pid, size_t size, const cpu_set_t *mask);
-/* Returns the number of bytes the kernel wrote into the mask, not 0. */
+/* Returns 0; the bytes of the mask beyond the kernel's processors are cleared. */
 int sched_getaffinity(pid_t pid, size_t size, cpu_set_t *mask);
 int sched_yield(void);
 

@@ -73,6 +73,9 @@ int setegid(gid_t gid);
 int setreuid(uid_t ruid, uid_t euid);
 int setregid(gid_t rgid, gid_t egid);
 int setresuid(uid_t ruid, uid_t euid, uid_t suid);
+int setresgid(gid_t rgid, gid_t egid, gid_t sgid);
+int getresuid(uid_t *ruid, uid_t *euid, uid_t *suid);
+int getresgid(gid_t *rgid, gid_t *egid, gid_t *sgid);
 int getgroups(int size, gid_t list[]);
 int setgroups(size_t size, const gid_t *list);
 
@@ -128,7 +131,9 @@ void *sbrk(intptr_t increment);
 
 /* Option parsing. Nothing is printed, whatever opterr holds: an unknown option gives '?' with
    optopt set; a missing argument gives ':' when optstring begins with ':', else '?', with
-   optopt naming the option. Setting optind to 0 starts a new scan; so does a new vector. */
+   optopt naming the option. A letter followed by "::" takes an optional argument, only the
+   rest of its element ("-efoo"; optarg is null for "-e" alone). optind is 1 before the first
+   call; setting it to 0 or 1 starts a new scan, and so does a new vector. */
 extern char *optarg;
 extern int optind, opterr, optopt;
 int getopt(int argc, char *const argv[], const char *optstring);

@@ -11,16 +11,21 @@ struct option_scan_state {
 	const char *next_char;
 	const char *last_optstring;
 	char *const *last_argv;
+	int left_at; // optind as the last call left it
 };
 
-option_scan_state short_scan, long_scan;
+option_scan_state short_scan, long_scan, long_only_scan;
 
 // Starts over on a new vector or option string (compared by address), or when optind has
-// been moved outside 1..argc, as setting it to 0 does.
+// been moved outside 1..argc, as setting it to 0 does. An optind the program moved inside
+// that range (back to 1, say) is where the scan goes on, at the start of that element.
 void restart_if_needed(option_scan_state &s, int argc, char *const argv[], const char *optstring)
 {
-	if (optstring == s.last_optstring && argv == s.last_argv && optind >= 1 && optind <= argc)
+	if (optstring == s.last_optstring && argv == s.last_argv && optind >= 1 && optind <= argc) {
+		if (optind != s.left_at)
+			s.next_char = nullptr;
 		return;
+	}
 	optind = 1;
 	s.next_char = nullptr;
 	s.last_optstring = optstring;
@@ -49,6 +54,12 @@ int short_option(option_scan_state &s, int argc, char *const argv[], const char 
 			optind++;
 		return c;
 	}
+	// "c::": an optional argument, only ever the rest of the same element.
+	if (listed[2] == ':') {
+		optarg = last ? nullptr : const_cast<char *>(s.next_char);
+		optind++;
+		return c;
+	}
 	if (!last) {
 		optarg = const_cast<char *>(s.next_char);
 		optind++;
@@ -65,18 +76,25 @@ int short_option(option_scan_state &s, int argc, char *const argv[], const char 
 	return optstring[0] == ':' ? ':' : '?';
 }
 
-// "--name", "--name=value" or "--name value"; names must match in full.
-int long_option(int argc, char *const argv[], const struct option *options, int *index)
+// The entry named by the text at name, up to a '=' or the end; names must match in full.
+const struct option *find_long(const struct option *options, const char *name)
 {
-	const char *name = argv[optind++] + 2;
 	const char *equals = strchr(name, '=');
 	size_t length = equals ? static_cast<size_t>(equals - name) : strlen(name);
-
-	const struct option *o = options;
-	for (; o && o->name; o++)
+	for (const struct option *o = options; o && o->name; o++)
 		if (strncmp(o->name, name, length) == 0 && o->name[length] == 0)
-			break;
-	if (!o || !o->name)
+			return o;
+	return nullptr;
+}
+
+// "--name", "--name=value" or "--name value" (one dash for getopt_long_only: dashes says).
+int long_option(int argc, char *const argv[], const struct option *options, int *index,
+                int dashes)
+{
+	const char *name = argv[optind++] + dashes;
+	const char *equals = strchr(name, '=');
+	const struct option *o = find_long(options, name);
+	if (!o)
 		return '?';
 	if (index)
 		*index = static_cast<int>(o - options);
@@ -117,7 +135,7 @@ int at_end(int argc, char *const argv[])
 
 extern "C" {
 
-int optind;
+int optind = 1;
 char *optarg;
 int optopt;
 // Kept for programs that clear it; nothing is printed either way.
@@ -126,21 +144,48 @@ int opterr = 1;
 int getopt(int argc, char *const argv[], const char *optstring)
 {
 	restart_if_needed(short_scan, argc, argv, optstring);
-	if (at_end(argc, argv))
-		return -1;
-	return short_option(short_scan, argc, argv, optstring);
+	int result = at_end(argc, argv);
+	if (result == 0)
+		result = short_option(short_scan, argc, argv, optstring);
+	short_scan.left_at = optind;
+	return result;
 }
 
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *options, int *index)
 {
 	restart_if_needed(long_scan, argc, argv, optstring);
-	if (at_end(argc, argv))
-		return -1;
-	const char *arg = argv[optind];
-	if (arg[1] == '-')
-		return long_option(argc, argv, options, index);
-	return short_option(long_scan, argc, argv, optstring);
+	int result = at_end(argc, argv);
+	if (result == 0) {
+		if (argv[optind][1] == '-')
+			result = long_option(argc, argv, options, index, 2);
+		else
+			result = short_option(long_scan, argc, argv, optstring);
+	}
+	long_scan.left_at = optind;
+	return result;
+}
+
+// As getopt_long, but "-name" is a long option too when the table has that name; otherwise
+// the element is a cluster of short options.
+int getopt_long_only(int argc, char *const argv[], const char *optstring,
+                     const struct option *options, int *index)
+{
+	restart_if_needed(long_only_scan, argc, argv, optstring);
+	int result = at_end(argc, argv);
+	if (result == 0) {
+		const char *arg = argv[optind];
+		const char *next = long_only_scan.next_char;
+		bool inside = next > arg && next < arg + strlen(arg);
+		if (arg[1] == '-')
+			result = long_option(argc, argv, options, index, 2);
+		else if (!inside && find_long(options, arg + 1))
+			result = long_option(argc, argv, options, index, 1);
+		else
+			result = short_option(long_only_scan, argc, argv, optstring);
+	}
+	long_only_scan.left_at = optind;
+	return result;
 }
 
 }

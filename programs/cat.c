@@ -5,6 +5,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static int copy(int fd)
 {
 	char buffer[4096];
@@ -26,6 +28,8 @@ static int copy(int fd)
 int main(int argc, char **argv)
 {
 	int status = 0;
+
+	check_output_at_exit("cat");
 
 	if (argc > 1 && argv[1][0] == '-' && argv[1][1] != '\0') {
 		fprintf(stderr, "usage: cat [FILE]...\n");

@@ -4,11 +4,15 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	FILE *a, *b;
 	long offset = 1;
 	int ca, cb;
+
+	check_output_at_exit("cmp");
 
 	if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
 		fprintf(stderr, "usage: cmp FILE1 FILE2\n");

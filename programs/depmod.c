@@ -5,6 +5,7 @@
    modules.builtin.alias. Modules are listed in the order of modules.order. */
 #include <dirent.h>
 #include "modtree.h"
+#include "output.h"
 
 struct module {
 	char *path;      /* relative to the release's directory */
@@ -260,6 +261,8 @@ int main(int argc, char **argv)
 	const char *base = NULL, *release = NULL;
 	char dir[1024];
 	int c;
+
+	check_output_at_exit("depmod");
 
 	while ((c = getopt(argc, argv, "b:")) != -1) {
 		if (c != 'b')

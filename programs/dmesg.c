@@ -6,6 +6,8 @@
 #include <sys/klog.h>
 #include <unistd.h>
 
+#include "output.h"
+
 /* The kernel's klogctl requests. */
 enum {
 	SYSLOG_ACTION_READ_ALL = 3, SYSLOG_ACTION_READ_CLEAR = 4, SYSLOG_ACTION_CLEAR = 5,
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
 {
 	int action = SYSLOG_ACTION_READ_ALL, raw = 0, user_only = 0, size, c;
 	char *log, *line, *rest;
+
+	check_output_at_exit("dmesg");
 
 	while ((c = getopt(argc, argv, "cCru")) != -1) {
 		switch (c) {

@@ -2,9 +2,13 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	int newline = 1, i = 1;
+
+	check_output_at_exit("echo");
 
 	if (i < argc && strcmp(argv[i], "-n") == 0) {
 		newline = 0;
@@ -17,9 +21,5 @@ int main(int argc, char **argv)
 	}
 	if (newline)
 		putchar('\n');
-	if (fflush(stdout) != 0) {
-		perror("echo: write");
-		return 1;
-	}
 	return 0;
 }

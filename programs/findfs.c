@@ -3,6 +3,7 @@
    image) holds as KEY=VALUE lines: TYPE, UUID and LABEL of its file system, PTTYPE and PTUUID
    of its partition table, and with N the PARTUUID of partition N. */
 #include "probe.h"
+#include "output.h"
 
 static void show(const char *key, const char *value)
 {
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
 	struct probe p;
 	char path[300], partuuid[40];
 	int fd;
+
+	check_output_at_exit("findfs");
 
 	if (argc == 2 && argv[1][0] != '-') {
 		if (probe_find(argv[1], path, sizeof path, &p) != 0) {

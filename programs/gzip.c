@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "output.h"
+
 static int decompress, to_stdout, keep;
 
 static int write_all(int fd, const char *buffer, int count)
@@ -131,6 +133,8 @@ int main(int argc, char **argv)
 {
 	const char *self = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
 	int status = 0, c;
+
+	check_output_at_exit(self);
 
 	decompress = strcmp(self, "gunzip") == 0;
 	while ((c = getopt(argc, argv, "cdk")) != -1) {

@@ -6,11 +6,15 @@
 #include <sys/module.h>
 #include <unistd.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	char parameters[1024] = "";
 	size_t used = 0;
 	int fd;
+
+	check_output_at_exit("insmod");
 
 	if (argc < 2 || argv[1][0] == '-') {
 		fprintf(stderr, "usage: insmod FILE [NAME=VALUE]...\n");

@@ -6,11 +6,15 @@
 #include <syslog.h>
 #include <unistd.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	const char *tag = "kmsg";
 	char message[1024] = "";
 	int level = LOG_INFO, c;
+
+	check_output_at_exit("kmsg");
 
 	while ((c = getopt(argc, argv, "p:t:")) != -1) {
 		switch (c) {

@@ -5,9 +5,13 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	int symbolic = 0, force = 0, c, result;
+
+	check_output_at_exit("ln");
 
 	while ((c = getopt(argc, argv, "sf")) != -1) {
 		if (c == 's')

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static int all, longform;
 
 static int visible(const struct dirent *entry)
@@ -58,9 +60,12 @@ static int list_directory(const char *dir)
 	for (int i = 0; i < count; i++) {
 		char path[4096];
 		struct stat st;
-		snprintf(path, sizeof path, "%s/%s", dir, names[i]->d_name);
-		if (longform && lstat(path, &st) != 0) {
-			fprintf(stderr, "ls: %s: %s\n", path, strerror(errno));
+		/* A cut path would name another file: a path that does not fit is this entry's error. */
+		int length = snprintf(path, sizeof path, "%s/%s", dir, names[i]->d_name);
+		if (length >= (int)sizeof path)
+			errno = ENAMETOOLONG;
+		if (longform && (length >= (int)sizeof path || lstat(path, &st) != 0)) {
+			fprintf(stderr, "ls: %s/%s: %s\n", dir, names[i]->d_name, strerror(errno));
 			status = 1;
 		} else {
 			show(path, names[i]->d_name, &st);
@@ -74,6 +79,8 @@ static int list_directory(const char *dir)
 int main(int argc, char **argv)
 {
 	int status = 0, c;
+
+	check_output_at_exit("ls");
 
 	while ((c = getopt(argc, argv, "al")) != -1) {
 		switch (c) {

@@ -2,10 +2,14 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	char line[512], *field[4], *rest;
 	FILE *modules;
+
+	check_output_at_exit("lsmod");
 
 	(void)argv;
 	if (argc > 1) {

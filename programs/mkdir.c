@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static int make(char *path, mode_t mode, int parents)
 {
 	struct stat st;
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
 	mode_t mode = 0777;
 	int parents = 0, c, status = 0;
 	char *end;
+
+	check_output_at_exit("mkdir");
 
 	while ((c = getopt(argc, argv, "pm:")) != -1) {
 		if (c == 'p') {

@@ -8,6 +8,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static int number(const char *text, unsigned long *value)
 {
 	char *end;
@@ -22,6 +24,8 @@ int main(int argc, char **argv)
 	mode_t type;
 	char *end;
 	int c, n;
+
+	check_output_at_exit("mknod");
 
 	while ((c = getopt(argc, argv, "m:")) != -1) {
 		if (c != 'm')

@@ -12,6 +12,7 @@
 #include <fnmatch.h>
 #include <sys/module.h>
 #include "modtree.h"
+#include "output.h"
 
 #define FAILED_DIR "/run/modprobe.failed"
 
@@ -342,6 +343,14 @@ int main(int argc, char **argv)
 	const char *base = NULL, *release = NULL;
 	char extra[1024] = "";
 	int all = 0, c, status = 0;
+
+	/* The kernel runs modprobe for its own requests with no descriptor open: the files opened
+	   here must not become standard input, output or error. */
+	while ((c = open("/dev/null", O_RDWR | O_CLOEXEC)) >= 0 && c <= STDERR_FILENO)
+		fcntl(c, F_SETFD, 0);
+	if (c > STDERR_FILENO)
+		close(c);
+	check_output_at_exit("modprobe");
 
 	while ((c = getopt(argc, argv, "anqvbd:S:")) != -1) {
 		switch (c) {

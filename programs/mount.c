@@ -8,6 +8,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static const struct { const char *word; unsigned long set, clear; } words[] = {
 	{ "defaults", 0, 0 },
 	{ "ro", MS_RDONLY, 0 },         { "rw", 0, MS_RDONLY },
@@ -67,6 +69,8 @@ int main(int argc, char **argv)
 	char *type = NULL, *options = NULL, data[1024] = "";
 	unsigned long flags = 0;
 	int c;
+
+	check_output_at_exit("mount");
 
 	while ((c = getopt(argc, argv, "t:o:")) != -1) {
 		switch (c) {

@@ -7,10 +7,14 @@
 #include <sys/reboot.h>
 #include <unistd.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
 	int restart = strcmp(name, "reboot") == 0, c, no_sync = 0;
+
+	check_output_at_exit(name);
 
 	while ((c = getopt(argc, argv, "n")) != -1) {
 		if (c != 'n')

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static int recursive, force;
 
 static int remove_at(int dir, const char *name, const char *shown)
@@ -48,6 +50,8 @@ fail:
 int main(int argc, char **argv)
 {
 	int c, status = 0;
+
+	check_output_at_exit("rm");
 
 	while ((c = getopt(argc, argv, "rRf")) != -1) {
 		if (c == 'f')

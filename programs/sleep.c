@@ -3,11 +3,15 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	struct timespec wait = { 0, 0 };
 	char *end;
 	long scale = 100000000;
+
+	check_output_at_exit("sleep");
 
 	if (argc != 2 || argv[1][0] < '0' || argv[1][0] > '9') {
 		fprintf(stderr, "usage: sleep SECONDS[.FRACTION]\n");

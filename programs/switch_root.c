@@ -3,11 +3,14 @@
    NEWROOT the root and runs INIT in this process (process 1 stays process 1). */
 #include <stdlib.h>
 #include "switchroot.h"
+#include "output.h"
 
 int main(int argc, char **argv)
 {
 	const char *step;
 	long deleted;
+
+	check_output_at_exit("switch_root");
 
 	if (argc < 3 || argv[1][0] == '-') {
 		fprintf(stderr, "usage: switch_root NEWROOT INIT [ARGS]\n");

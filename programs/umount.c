@@ -5,6 +5,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "output.h"
+
 static int usage(void)
 {
 	fprintf(stderr, "usage: umount [-f] [-l] TARGET...\n");
@@ -14,6 +16,8 @@ static int usage(void)
 int main(int argc, char **argv)
 {
 	int flags = 0, status = 0, c;
+
+	check_output_at_exit("umount");
 
 	while ((c = getopt(argc, argv, "fl")) != -1) {
 		switch (c) {

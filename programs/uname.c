@@ -5,12 +5,16 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "output.h"
+
 int main(int argc, char **argv)
 {
 	static const char letters[] = "snrvm";
 	struct utsname un;
 	unsigned wanted = 0;
 	int c;
+
+	check_output_at_exit("uname");
 
 	while ((c = getopt(argc, argv, "asnrvm")) != -1) {
 		if (c == '?')

@@ -44,62 +44,75 @@ bool dotted_quad(const char *text)
 	}
 }
 
-// Groups of hex digits between colons, stored from `groups` on; an empty group is 0, and
-// of a longer one the last four digits count. Returns the number of groups.
-int read_groups(const char *text, const char *end, unsigned short *groups)
+// The four parts of a text dotted_quad accepted, into bytes; false when one exceeds 255.
+bool quad_bytes(const char *text, unsigned char *bytes)
 {
-	if (text == end)
-		return 0;
-	int n = 0;
-	unsigned short g = 0;
-	for (; text < end; text++) {
-		if (*text == ':') {
-			groups[n++] = g;
-			g = 0;
-		} else {
-			unsigned digit = ember::digit_value(static_cast<unsigned char>(*text));
-			g = static_cast<unsigned short>(g << 4 | digit);
-		}
+	for (int i = 0; i < 4; i++, text++) {
+		unsigned v = 0;
+		for (; *text >= '0' && *text <= '9'; text++)
+			v = v * 10 + (*text - '0');
+		if (v > 255)
+			return false;
+		bytes[i] = static_cast<unsigned char>(v);
 	}
-	groups[n++] = g;
-	return n;
+	return true;
 }
 
-// The text must hold one double colon and at most 7 colons, or exactly 7 colons, and
-// otherwise hex digits only. The double colon stands for as many zero groups as make eight.
-int ipv6_from_text(const char *text, unsigned char *address)
+// The text forms of an IPv6 address: eight groups of one to four hex digits between colons,
+// the last two of which may be written as a dotted IPv4 address, and at most one "::"
+// standing for one or more zero groups.
+int ipv6_from_text(const char *p, unsigned char *address)
 {
-	int colons = 0, doubles = 0;
-	const char *double_colon = nullptr;
-	const char *p = text;
-	for (; *p; p++) {
-		if (*p == ':') {
-			colons++;
-			if (p[1] == ':') {
-				doubles++;
-				if (!double_colon)
-					double_colon = p;
-			}
-		} else if (!isxdigit(static_cast<unsigned char>(*p))) {
+	unsigned short groups[8];
+	int n = 0, gap = -1;
+	if (*p == ':') {
+		if (p[1] != ':')
 			return 0;
+		gap = 0;
+		p += 2;
+	}
+	while (*p || gap != n) {
+		const char *start = p;
+		unsigned value = 0;
+		int digits = 0;
+		for (; isxdigit(static_cast<unsigned char>(*p)); p++, digits++) {
+			if (digits == 4)
+				return 0;
+			value = value << 4 | ember::digit_value(static_cast<unsigned char>(*p));
+		}
+		if (*p == '.') {
+			unsigned char b[4];
+			if (n > 6 || !dotted_quad(start) || !quad_bytes(start, b))
+				return 0;
+			groups[n++] = static_cast<unsigned short>(b[0] << 8 | b[1]);
+			groups[n++] = static_cast<unsigned short>(b[2] << 8 | b[3]);
+			break;
+		}
+		if (digits == 0 || n == 8)
+			return 0;
+		groups[n++] = static_cast<unsigned short>(value);
+		if (*p == 0)
+			break;
+		if (*p++ != ':')
+			return 0;
+		if (*p == ':') {
+			if (gap >= 0)
+				return 0;
+			gap = n;
+			p++;
 		}
 	}
-	if (colons > 7 || doubles > 1 || (doubles == 0 && colons != 7))
+	if (gap < 0 ? n != 8 : n > 7)
 		return 0;
-
-	unsigned short groups[8] = {};
-	if (double_colon) {
-		unsigned short tail[8];
-		read_groups(text, double_colon, groups);
-		int n = read_groups(double_colon + 2, p, tail);
-		for (int i = 0; i < n; i++)
-			groups[8 - n + i] = tail[i];
-	} else {
-		read_groups(text, p, groups);
-	}
-	for (int i = 0; i < 8; i++) {
-		address[2 * i] = static_cast<unsigned char>(groups[i] >> 8);
-		address[2 * i + 1] = static_cast<unsigned char>(groups[i]);
+	int zeros = 8 - n;
+	for (int i = 7, j = n - 1; i >= 0; i--) {
+		unsigned short g = 0;
+		if (gap >= 0 && j < gap && zeros > 0)
+			zeros--;
+		else
+			g = groups[j--];
+		address[2 * i] = static_cast<unsigned char>(g >> 8);
+		address[2 * i + 1] = static_cast<unsigned char>(g);
 	}
 	return 1;
 }

@@ -20,14 +20,29 @@ extern "C" {
 // Forward from the first byte even when the areas overlap; callers that need more use memmove.
 // A destination less than a word above the source sees its own earlier bytes within a word
 // step, so only that case keeps to single bytes. Each word is stored before the next is
-// loaded (the types may alias), which is what keeps a gap of four bytes exact.
+// loaded (the types may alias), which is what keeps a gap of four bytes exact; the eight-word
+// steps of aligned copies read a whole block first, so they need the destination at least a
+// block above the source, or below it.
 void *memcpy(void *dst, const void *src, size_t n)
 {
 	unsigned char *d = bytes(dst);
 	const unsigned char *s = bytes(src);
-	if (n >= 8 && reinterpret_cast<uintptr_t>(d) - reinterpret_cast<uintptr_t>(s) >= 4) {
+	uintptr_t gap = reinterpret_cast<uintptr_t>(d) - reinterpret_cast<uintptr_t>(s);
+	if (n >= 8 && gap >= 4) {
 		for (; !is_aligned(d); n--)
 			*d++ = *s++;
+		if (is_aligned(s) && gap >= 32 && n >= 32) {
+			// ldm and stm move eight words each; r7 is left alone (the Thumb frame register).
+			asm volatile("1:\n\t"
+			             "ldmia %[s]!, {r3, r4, r5, r6, r8, r9, r10, ip}\n\t"
+			             "subs %[n], %[n], #32\n\t"
+			             "stmia %[d]!, {r3, r4, r5, r6, r8, r9, r10, ip}\n\t"
+			             "cmp %[n], #32\n\t"
+			             "bhs 1b"
+			             : [d] "+r"(d), [s] "+r"(s), [n] "+r"(n)
+			             :
+			             : "r3", "r4", "r5", "r6", "r8", "r9", "r10", "ip", "cc", "memory");
+		}
 		for (; n >= 16; n -= 16, d += 16, s += 16) {
 			store_aligned(d, load(s));
 			store_aligned(d + 4, load(s + 4));

@@ -7,18 +7,30 @@ using namespace ember;
 
 extern "C" {
 
-// The string is read a whole aligned word at a time, the first word and the one holding the
-// terminator included, which may reach before the string or past its end. That cannot fault:
-// an aligned word never crosses a page, and the word holds at least one byte of the string.
+// The string is read eight aligned bytes at a time, the first pair of words and the one holding
+// the terminator included, which may reach before the string or past its end. That cannot
+// fault: an aligned pair never crosses a page, and it holds at least one byte of the string.
 size_t strlen(const char *s)
 {
 	uintptr_t a = reinterpret_cast<uintptr_t>(s);
-	const char *w = reinterpret_cast<const char *>(a & ~uintptr_t(3));
+	const char *p = reinterpret_cast<const char *>(a & ~uintptr_t(7));
+	uint64_t v = load_pair(p);
 	// Bytes below s count as non-zero.
-	word x = load_aligned(w) | ((word(1) << 8 * (a & 3)) - 1);
-	while (!zero_bytes(x))
-		x = load_aligned(w += 4);
-	return w + first_marked(zero_bytes(x)) - s;
+	v |= (uint64_t(1) << 8 * (a & 7)) - 1;
+	word x, y;
+	for (;;) {
+		x = static_cast<word>(v);
+		y = static_cast<word>(v >> 32);
+		if (add_zero_marks(zero_marks(x), y))
+			break;
+		v = load_pair(p += 8);
+	}
+	word marks = zero_marks(x);
+	if (!marks) {
+		p += 4;
+		marks = zero_marks(y);
+	}
+	return p + first_marked(marks) - s;
 }
 
 // Whole aligned words only while all four bytes lie within max.
@@ -35,26 +47,12 @@ size_t strnlen(const char *s, size_t max)
 	return n;
 }
 
-// The terminator takes part in both searches, so looking for 0 finds it. Whole aligned words
-// are read as in strlen; the word that holds the byte or the terminator is searched bytewise.
+// The terminator takes part in the search, so looking for 0 finds it.
 char *strchr(const char *s, int c)
 {
 	char b = static_cast<char>(c);
-	for (; !is_aligned(s); s++) {
-		if (*s == b)
-			return const_cast<char *>(s);
-		if (!*s)
-			return nullptr;
-	}
-	word w = repeated(b);
-	for (word x = load_aligned(s); !zero_bytes(x) && !zero_bytes(x ^ w); x = load_aligned(s))
-		s += 4;
-	for (;; s++) {
-		if (*s == b)
-			return const_cast<char *>(s);
-		if (!*s)
-			return nullptr;
-	}
+	const char *p = find_byte_or_end(s, b);
+	return *p == b ? const_cast<char *>(p) : nullptr;
 }
 
 char *strrchr(const char *s, int c)

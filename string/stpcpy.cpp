@@ -1,5 +1,6 @@
 // stpcpy.cpp: copies that return where they ended, and strchrnul.
 #include <string.h>
+#include "string/word.h"
 
 extern "C" {
 
@@ -23,10 +24,7 @@ char *stpncpy(char *dst, const char *src, size_t n)
 
 char *strchrnul(const char *s, int c)
 {
-	char ch = static_cast<char>(c);
-	while (*s && *s != ch)
-		s++;
-	return const_cast<char *>(s);
+	return const_cast<char *>(ember::find_byte_or_end(s, static_cast<char>(c)));
 }
 
 }

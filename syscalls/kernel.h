@@ -22,6 +22,8 @@ EMBER_HIDDEN int sys_statfs64(const char *path, size_t size, struct statfs *buff
 EMBER_HIDDEN int sys_fstatfs64(int fd, size_t size, struct statfs *buffer);
 // Returns the length of the path with its terminating zero.
 EMBER_HIDDEN int sys_getcwd(char *buffer, size_t size);
+// Returns the number of bytes of the mask the kernel wrote.
+EMBER_HIDDEN int sys_sched_getaffinity(pid_t pid, size_t size, void *mask);
 // Returns 20 minus the nice value, 1 to 40.
 EMBER_HIDDEN int sys_getpriority(int which, id_t who);
 

@@ -39,7 +39,7 @@ char *asctime(const struct tm *tm)
 char *ctime_r(const time_t *t, char *buf)
 {
 	struct tm tm;
-	return gmtime_r(t, &tm) ? asctime_r(&tm, buf) : nullptr;
+	return localtime_r(t, &tm) ? asctime_r(&tm, buf) : nullptr;
 }
 
 char *ctime(const time_t *t)

@@ -6,34 +6,9 @@
 
 namespace ember {
 
-namespace {
-
-constexpr long long seconds_per_day = 86400;
-
-// Division that rounds towards minus infinity, for dates before 1970 and before year 0.
-constexpr long long floor_div(long long a, long long b)
-{
-	long long q = a / b;
-	return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12), counted in 400-year
-// eras of 146097 days whose years start in March, so the leap day is the era-year's last.
-constexpr long long days_from_civil(long long y, int m, int d)
-{
-	y -= m <= 2;
-	long long era = floor_div(y, 400);
-	long long yoe = y - era * 400;                       // 0..399
-	long long doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-	long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy; // 0..146096
-	return era * 146097 + doe - 719468;
-}
-
 static_assert(days_from_civil(1970, 1, 1) == 0);
 static_assert(days_from_civil(2000, 3, 1) == 11017);
 static_assert(days_from_civil(1969, 12, 31) == -1);
-
-} // namespace
 
 bool is_leap_year(long long y)
 {
@@ -44,6 +19,15 @@ int days_in_year_before_month(long long y, int m)
 {
 	static const unsigned short before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 	return before[m] + (m > 1 && is_leap_year(y));
+}
+
+long long tm_to_seconds(const struct tm *tm)
+{
+	long long mon = tm->tm_mon;
+	long long year = static_cast<long long>(tm->tm_year) + 1900 + floor_div(mon, 12);
+	mon -= floor_div(mon, 12) * 12;
+	long long days = days_from_civil(year, static_cast<int>(mon) + 1, 1) + tm->tm_mday - 1;
+	return days * seconds_per_day + tm->tm_hour * 3600LL + tm->tm_min * 60LL + tm->tm_sec;
 }
 
 bool seconds_to_tm(time_t t, struct tm *tm)
@@ -96,35 +80,16 @@ struct tm *gmtime(const time_t *t)
 	return gmtime_r(t, &result);
 }
 
-struct tm *localtime_r(const time_t *t, struct tm *result)
-{
-	return gmtime_r(t, result);
-}
-
-struct tm *localtime(const time_t *t)
-{
-	return gmtime(t);
-}
-
 // Every field may be out of its range; the sum is taken in 64 bits, so only a result whose
 // year does not fit tm_year fails.
 time_t timegm(struct tm *tm)
 {
-	long long mon = tm->tm_mon;
-	long long year = static_cast<long long>(tm->tm_year) + 1900 + ember::floor_div(mon, 12);
-	mon -= ember::floor_div(mon, 12) * 12;
-	long long days = ember::days_from_civil(year, static_cast<int>(mon) + 1, 1) + tm->tm_mday - 1;
-	time_t t = days * ember::seconds_per_day + tm->tm_hour * 3600LL + tm->tm_min * 60LL + tm->tm_sec;
+	time_t t = ember::tm_to_seconds(tm);
 	struct tm out;
 	if (!ember::seconds_to_tm(t, &out))
 		return -1;
 	*tm = out;
 	return t;
-}
-
-time_t mktime(struct tm *tm)
-{
-	return timegm(tm);
 }
 
 }

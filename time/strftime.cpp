@@ -113,7 +113,7 @@ bool numeric_value(char c, const struct tm *tm, long long &v)
 	case 'M': v = tm->tm_min; break;
 	case 's': {
 		struct tm copy = *tm;
-		v = timegm(&copy);
+		v = mktime(&copy);
 		break;
 	}
 	case 'S': v = tm->tm_sec; break;
@@ -129,9 +129,9 @@ bool numeric_value(char c, const struct tm *tm, long long &v)
 	return true;
 }
 
-// flag is 0 or one of "0+_-"; width 0 means none. '+' signs a year with more than four digits
-// (a century with more than two) and pads with zeros like '0'; '_' pads with blanks and '-'
-// not at all.
+// flag is 0 or one of "0+_-"; width 0 means none, and a width counts the sign. '+' pads with
+// zeros like '0' and signs a year that is not negative when it has more than four digits or the
+// width is more than four (a century: more than two); '_' pads with blanks and '-' not at all.
 void put_number(output &out, long long v, const numeric &n, char flag, size_t width)
 {
 	char digits[24];
@@ -143,7 +143,8 @@ void put_number(output &out, long long v, const numeric &n, char flag, size_t wi
 	char sign = v < 0 ? '-' : 0;
 	if (flag == '+' && !sign) {
 		size_t plain = n.letter == 'C' ? 2 : 4;
-		if ((n.letter == 'Y' || n.letter == 'G' || n.letter == 'C') && count > plain)
+		if ((n.letter == 'Y' || n.letter == 'G' || n.letter == 'C') &&
+		    (count > plain || width > plain))
 			sign = '+';
 	}
 	char pad = flag == '0' || flag == '+' ? '0' : flag == '_' ? ' ' : n.pad;
@@ -211,13 +212,27 @@ void format(output &out, const char *f, const struct tm *tm)
 		case 'n': out.put('\n'); continue;
 		case 't': out.put('\t'); continue;
 		case '%': out.put('%'); continue;
-		case 'z': put_text(out, "+0000", 5, width); continue;
-		case 'Z': put_text(out, "UTC", 3, width); continue;
+		case 'z': {
+			// +hhmm east of UTC.
+			long east = tm->tm_gmtoff, a = east < 0 ? -east : east;
+			char text[6] = {east < 0 ? '-' : '+'};
+			long hhmm = a / 3600 * 100 + a / 60 % 60;
+			for (int i = 4; i >= 1; i--, hhmm /= 10)
+				text[i] = static_cast<char>('0' + hhmm % 10);
+			put_text(out, text, 5, width);
+			continue;
+		}
+		case 'Z':
+			name = tm->tm_zone ? tm->tm_zone : tzname[tm->tm_isdst > 0];
+			put_text(out, name, length(name), width);
+			continue;
 		case 'F': {
-			// The year takes what the field width leaves for "-mm-dd".
+			// "%+4Y-%m-%d": the year takes what a field width leaves for "-mm-dd".
 			constexpr numeric year = {'Y', 4, '0'};
 			numeric_value('Y', tm, v);
-			put_number(out, v, year, flag ? flag : '+', width > 6 ? width - 6 : 0);
+			if (!flag)
+				flag = width > 10 ? '0' : '+';
+			put_number(out, v, year, flag, width > 10 ? width - 6 : 4);
 			format(out, "-%m-%d", tm);
 			continue;
 		}

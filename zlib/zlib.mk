@@ -14,6 +14,10 @@ ZLIB_CFLAGS  := $(ARCH) -Os -ffunction-sections -fdata-sections -fno-pic -fno-pi
                 -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
                 -nostdinc -Iinclude -Dz_off_t=long -DHAVE_UNISTD_H -DHAVE_STDARG_H -MMD -MP
 ZLIB_OBJS    := $(ZLIB_FILES:%=$(B)/obj/zlib/%.c.o)
+# Compression spends its time in these (the gzip rows of make bench): the window's match search
+# and slide in deflate, the checksum and the block output. Built for speed they save about a
+# tenth of gzip's instructions for the size the README states; inflate is as fast at -Os.
+ZLIB_FAST    := deflate=-O3 crc32=-O3 trees=-O2
 ZLIB_HEADERS := $(ROOT)/include/zlib.h $(ROOT)/include/zconf.h
 
 OBJS    += $(ZLIB_OBJS)
@@ -26,9 +30,9 @@ $(ZLIB_SRC)/zlib.h:
 # A source file missing from the cache is fetched again with the rest.
 $(ZLIB_SRC)/%.c: | $(ZLIB_SRC)/zlib.h ;
 
-$(ZLIB_OBJS): $(B)/obj/zlib/%.c.o: $(ZLIB_SRC)/%.c
+$(ZLIB_OBJS): $(B)/obj/zlib/%.c.o: $(ZLIB_SRC)/%.c zlib/zlib.mk
 	@mkdir -p $(@D)
-	$(CC) $(ZLIB_CFLAGS) -c -o $@ $<
+	$(CC) $(ZLIB_CFLAGS) $(patsubst $*=%,%,$(filter $*=%,$(ZLIB_FAST))) -c -o $@ $<
 
 $(ROOT)/include/zlib.h: $(ZLIB_SRC)/zlib.h
 	@mkdir -p $(@D)

@@ -1,6 +1,7 @@
 /* files.c: open and creat, getcwd, statfs and fstatfs, umount and the block-device requests. */
 #include <errno.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 #include <sys/ioctl.h>
@@ -67,13 +68,20 @@ static void working_directory(void)
 	CHECK(getcwd(buf, 0) == 0);
 	CHECK_INT(errno, EINVAL);
 	CHECK_INT(buf[0], 'x');
-	/* A null buffer is the kernel's business: nothing is allocated for it. */
+	/* A null buffer asks for an allocated one: of the path's length for size 0, else of size
+	   bytes, which must hold the path and its terminator. */
+	char *p = getcwd(NULL, 0);
+	CHECK_STR(p, scratch_dir);
+	free(p);
+	p = getcwd(NULL, n + 1);
+	CHECK_STR(p, scratch_dir);
+	free(p);
+	p = getcwd(NULL, sizeof buf);
+	CHECK_STR(p, scratch_dir);
+	free(p);
 	errno = 0;
-	CHECK(getcwd(NULL, 0) == 0);
+	CHECK(getcwd(NULL, n) == NULL);
 	CHECK_INT(errno, ERANGE);
-	errno = 0;
-	CHECK(getcwd(NULL, sizeof buf) == 0);
-	CHECK_INT(errno, EFAULT);
 	CHECK_INT(chdir("/"), 0);
 	CHECK(getcwd(buf, sizeof buf) == buf);
 	CHECK_STR(buf, "/");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <string.h>
 #include "check.h"
 #include "scratch.h"
 
@@ -52,14 +53,16 @@ static void nice_and_affinity(void)
 	CHECK(r == 0 || r == before + 1);
 	CHECK_INT(getpriority(PRIO_PROCESS, 0), before + 1);
 
+	/* sched_getaffinity answers 0, not the kernel's byte count, and clears the bytes of the
+	   mask the kernel leaves alone: no processor beyond the machine's is set. */
 	cpu_set_t mask;
-	CPU_ZERO(&mask);
-	int size = sched_getaffinity(0, sizeof mask, &mask);
-	CHECK(size > 0 && size <= (int)sizeof mask && size % 4 == 0);
+	memset(&mask, 0xff, sizeof mask);
+	CHECK_INT(sched_getaffinity(0, sizeof mask, &mask), 0);
 	int cpus = 0;
-	for (int i = 0; i < size * 8; i++)
+	for (int i = 0; i < (int)sizeof mask * 8; i++)
 		cpus += CPU_ISSET(i, &mask);
-	CHECK(cpus > 0);
+	CHECK(cpus > 0 && cpus <= 64);
+	CHECK(!CPU_ISSET(8 * (int)sizeof mask - 1, &mask));
 	CHECK_INT(sched_getaffinity(0, 0, &mask), -1);
 	CHECK_INT(errno, EINVAL);
 }

@@ -1,6 +1,7 @@
-/* getopt.c: getopt and getopt_long: clusters, arguments in and after the element, the ends of
-   the options, unknown options and missing arguments, long options, the restart rule, and the
-   two parsers' separate states. Nothing may be printed. */
+/* getopt.c: getopt, getopt_long and getopt_long_only: clusters, arguments in and after the
+   element, optional attached arguments, the ends of the options, unknown options and missing
+   arguments, long options, the restart rule, and the parsers' separate states. Nothing may be
+   printed. */
 #include <unistd.h>
 #include <getopt.h>
 #include <string.h>
@@ -26,10 +27,10 @@ static const struct option long_options[] = {
 struct step { int result, optind; const char *optarg; int optopt, index; };
 
 static const struct {
-	int long_form;
+	int long_form; /* 0 getopt, 1 getopt_long, 2 getopt_long_only */
 	const char *optstring;
 	int argc; /* 0: the whole vector */
-	const char *argv[7];
+	const char *argv[9];
 	struct step steps[MAX_STEPS];
 } cases[] = {
 	{ 0, "ab:c", 0, { "prog", "-ac", "-b", "x", "file" },
@@ -65,7 +66,7 @@ static const struct {
 	{ 0, "a:b", 0, { "prog", "-a", "-b", "-b" },
 	  { { 'a', 3, "-b", 0, -1 }, { 'b', 4, NULL, 0, -1 } } },
 	{ 0, "a::", 0, { "prog", "-a", "val" },
-	  { { 'a', 3, "val", 0, -1 } } },
+	  { { 'a', 2, NO_ARG, 0, -1 }, { -1, 2, NULL, 0, -1 } } },
 	{ 0, "ba:", 0, { "prog", "-ba", "" },
 	  { { 'b', 1, NULL, 0, -1 }, { 'a', 3, "", 0, -1 } } },
 	/* Without long options, "--x" is a cluster whose first character is '-'. */
@@ -116,6 +117,24 @@ static const struct {
 	  { { ':', 2, NULL, 'b', -1 } } },
 	{ 1, "a", 0, { "prog", "-a", "file", "--verbose" },
 	  { { 'a', 2, NULL, 0, -1 }, { -1, 2, NULL, 0, -1 } } },
+	/* "e::": an optional argument, attached or none; the next element is never taken. */
+	{ 0, "e::a", 0, { "prog", "-e", "x" },
+	  { { 'e', 2, NO_ARG, 0, -1 }, { -1, 2, NULL, 0, -1 } } },
+	{ 0, "e::a", 0, { "prog", "-efoo", "-ae", "-aebar", "-e" },
+	  { { 'e', 2, "foo", 0, -1 }, { 'a', 2, NULL, 0, -1 }, { 'e', 3, NO_ARG, 0, -1 },
+	    { 'a', 3, NULL, 0, -1 }, { 'e', 4, "bar", 0, -1 }, { 'e', 5, NO_ARG, 0, -1 } } },
+	{ 1, "e::", 0, { "prog", "-e-x", "--verbose" },
+	  { { 'e', 2, "-x", 0, -1 }, { 'v', 3, NULL, 0, 0 } } },
+	/* getopt_long_only: "-name" is a long option when the table has the name, else short
+	   options; "--name" as ever. */
+	{ 2, "ab:v", 0, { "prog", "-verbose", "-output=f", "-output", "g", "-ab", "x", "--color" },
+	  { { 'v', 2, NULL, 0, 0 }, { 'o', 3, "f", 0, 1 }, { 'o', 5, "g", 0, 1 },
+	    { 'a', 5, NULL, 0, -1 }, { 'b', 7, "x", 0, -1 }, { 'c', 8, NO_ARG, 0, 2 } } },
+	{ 2, "ab", 0, { "prog", "-v", "-verb", "-flag" },
+	  { { '?', 2, NULL, 'v', -1 }, { '?', 2, NULL, 'v', -1 }, { '?', 2, NULL, 'e', -1 },
+	    { '?', 2, NULL, 'r', -1 }, { 'b', 3, NULL, 0, -1 }, { 0, 4, NULL, 0, 3 } } },
+	{ 2, "o:", 0, { "prog", "-o", "x", "-output" },
+	  { { 'o', 3, "x", 0, -1 }, { '?', 4, NULL, 0, 1 } } },
 };
 
 static char untouched[] = "untouched";
@@ -123,7 +142,7 @@ static char untouched[] = "untouched";
 static void table(void)
 {
 	for (size_t i = 0; i < COUNT(cases); i++) {
-		char *argv[8] = { 0 };
+		char *argv[10] = { 0 };
 		int argc = 0;
 		while (cases[i].argv[argc]) {
 			argv[argc] = (char *)cases[i].argv[argc];
@@ -138,7 +157,10 @@ static void table(void)
 			optarg = untouched;
 			optopt = 0;
 			flag_value = 0;
-			if (cases[i].long_form)
+			if (cases[i].long_form == 2)
+				result = getopt_long_only(argc, argv, cases[i].optstring, long_options,
+				                          &index);
+			else if (cases[i].long_form)
 				result = getopt_long(argc, argv, cases[i].optstring, long_options, &index);
 			else
 				result = getopt(argc, argv, cases[i].optstring);
@@ -204,6 +226,22 @@ static void restarts(void)
 	/* optind beyond argc starts over too. */
 	optind = 9;
 	CHECK_INT(getopt(3, one, other), 'a');
+	/* optind set back to 1 rescans, after the end and from inside a later cluster. */
+	char *cluster[] = { "prog", "-c", "-ab", NULL };
+	CHECK_INT(getopt(3, cluster, "abc"), 'c');
+	CHECK_INT(getopt(3, cluster, "abc"), 'a');
+	optind = 1;
+	CHECK_INT(getopt(3, cluster, "abc"), 'c');
+	CHECK_INT(getopt(3, cluster, "abc"), 'a');
+	CHECK_INT(getopt(3, cluster, "abc"), 'b');
+	CHECK_INT(getopt(3, cluster, "abc"), -1);
+	optind = 1;
+	CHECK_INT(getopt(3, cluster, "abc"), 'c');
+	optind = 2;
+	CHECK_INT(getopt(3, cluster, "abc"), 'a');
+	CHECK_INT(getopt(3, cluster, "abc"), 'b');
+	CHECK_INT(getopt(3, cluster, "abc"), -1);
+	CHECK_INT(optind, 3);
 }
 
 /* Each parser keeps its own place in a cluster. */
@@ -223,7 +261,8 @@ static void separate_states(void)
 int main(int argc, char **argv)
 {
 	(void)argc, (void)argv;
-	CHECK_INT(optind, 0);
+	/* Before any call optind already names the first operand a program may take. */
+	CHECK_INT(optind, 1);
 	CHECK_INT(opterr, 1);
 	opterr = 0;
 	table();

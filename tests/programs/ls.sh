@@ -42,6 +42,26 @@ x
 $d/dir:
 "
 expect_error "ls: $d/missing: No such file or directory"
+# In a directory whose path is near the limit, an entry whose path does not fit is an error of
+# its own; it is never shown with the status of the file its cut path would name.
+long=$(printf '%0200d' 0)
+deep=d
+while [ ${#deep} -lt 4000 ]; do deep=$deep/$long; done
+name=$(printf '%0250d' 0)
+mkdir -p "$tmp/$deep"
+(
+	cd "$tmp/$deep" || exit 1
+	printf 'seven\n' > "$name"
+	: > "$(printf "%0$((4095 - ${#deep} - 1))d" 0)"
+	printf 'x' > short
+)
+(cd "$tmp" && $EMBER_RUN "$programs/ls" -l "$deep" >"$tmp/out" 2>"$tmp/err"); status=$?
+what="ls -l in a directory of ${#deep} bytes"
+[ $status = 1 ] || fail "status $status, expected 1"
+expect_error "$name: File name too long"
+grep -q " 1 short\$" "$tmp/out" || fail "the short name is not listed"
+grep -q "$name" "$tmp/out" && fail "the long name is listed: $(grep "$name" "$tmp/out" | cut -c1-50)"
+[ "$(wc -l < "$tmp/out")" = 2 ] || fail "$(wc -l < "$tmp/out") lines, expected 2"
 run ls -z;             expect 2 ""
 expect_error "usage: ls"
 finish

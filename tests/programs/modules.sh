@@ -127,6 +127,11 @@ printf 'No such device' > "$root/run/modprobe.failed/extra"
 run modprobe -n -v extra;         expect 1 ""
 expect_error "modprobe: extra failed earlier in this boot: No such device"
 rm -r "$root/run"
+# As the kernel runs it, with no descriptor open: the files it opens must not take their place.
+what="modprobe -n -v top, descriptors closed"
+$EMBER_RUN "$programs/modprobe" -n -v top <&- >&- 2>&-
+status=$?
+[ $status = 0 ] || fail "status $status"
 run modprobe -n nothing;          expect 1 ""
 expect_error "modprobe: module nothing not found in /lib/modules/$release"
 run modprobe -n -q nothing;       expect 1 ""

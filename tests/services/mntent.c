@@ -108,6 +108,43 @@ static void one_buffer(void)
 	endmntent(f);
 }
 
+/* A line of several kilobytes (an overlay's option list) comes back whole, and the entries
+   after it follow; the buffer is kept and grown, so shorter lines later reuse it. */
+static void long_lines(void)
+{
+	static char text[20000];
+	static char opts[9000];
+	for (int size = 1000; size <= 9000; size += 4000) {
+		memset(opts, 0, sizeof opts);
+		for (int i = 0; i + 1 < size; i++)
+			opts[i] = i % 10 == 9 ? ',' : 'o';
+		strcpy(text, "first /a ext4 rw 0 0\noverlay /merged overlay ");
+		strcat(text, opts);
+		strcat(text, " 0 1\n# note\nlast /b tmpfs ro 3 4\n");
+		FILE *f = setmntent(table_path(text), "r");
+		struct mntent *m = getmntent(f);
+		CHECK(m != NULL && strcmp(m->mnt_fsname, "first") == 0);
+		m = getmntent(f);
+		CHECK(m != NULL);
+		if (m) {
+			CHECK_STR(m->mnt_fsname, "overlay");
+			CHECK_STR(m->mnt_type, "overlay");
+			CHECK_INT(strlen(m->mnt_opts), size - 1);
+			CHECK(strcmp(m->mnt_opts, opts) == 0);
+			CHECK_INT(m->mnt_passno, 1);
+		}
+		char *grown = m ? m->mnt_fsname : NULL;
+		m = getmntent(f);
+		CHECK(m != NULL);
+		if (m) {
+			check_entry(m, &(struct want){"last", "/b", "tmpfs", "ro", 3, 4});
+			CHECK(m->mnt_fsname == grown);
+		}
+		CHECK(getmntent(f) == NULL);
+		endmntent(f);
+	}
+}
+
 static void missing_file(void)
 {
 	errno = 0;
@@ -198,6 +235,7 @@ int main(void)
 	blank_lines_pass();
 	last_line_without_newline();
 	one_buffer();
+	long_lines();
 	missing_file();
 	bounds();
 	static const char *const files[] = {"table", NULL};

@@ -1,32 +1,17 @@
-/* sort.c: qsort's comb sort (gaps, sizes, equal elements) and bsearch's halving. */
+/* sort.c: qsort (widths, orders, inconsistent comparisons, no memory) and bsearch's halving. */
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 #include "check.h"
 
 static int calls;
-static size_t element_size;
-static const char *array_base;
-static size_t gaps[64];
-static int gap_count;
 
 static int compare_int(const void *a, const void *b)
 {
 	int x = *(const int *)a, y = *(const int *)b;
 	calls++;
-	if (array_base) {
-		size_t gap = (size_t)((const char *)b - (const char *)a) / element_size;
-		if (gap_count == 0 || gaps[gap_count - 1] != gap)
-			gaps[gap_count++ & 63] = gap;
-	}
 	return x < y ? -1 : x > y;
-}
-
-static int compare_equal(const void *a, const void *b)
-{
-	(void)a, (void)b;
-	calls++;
-	return 0;
 }
 
 static void empty_and_single(void)
@@ -37,44 +22,6 @@ static void empty_and_single(void)
 	qsort(&one, 1, sizeof(int), compare_int);
 	CHECK_INT(calls, 0);
 	CHECK_INT(one, 5);
-}
-
-/* 100 descending integers go through the gaps 76 ... 2 and then gap 1 until a pass makes no
-   exchange. */
-static void gap_sequence(void)
-{
-	static const size_t want100[] = {76, 58, 44, 33, 25, 19, 14, 11, 8, 6, 4, 3, 2, 1};
-	static const size_t want13[] = {11, 8, 6, 4, 3, 2, 1};
-	int v[100];
-	for (int i = 0; i < 100; i++)
-		v[i] = 100 - i;
-	element_size = sizeof(int);
-	array_base = (const char *)v;
-	gap_count = 0;
-	qsort(v, 100, sizeof(int), compare_int);
-	CHECK_INT(gap_count, 14);
-	for (int i = 0; i < 14; i++)
-		CHECK_INT(gaps[i], want100[i]);
-	for (int i = 0; i < 100; i++)
-		CHECK_INT(v[i], i + 1);
-	for (int n = 12; n <= 14; n++) {
-		for (int i = 0; i < n; i++)
-			v[i] = n - i;
-		gap_count = 0;
-		qsort(v, (size_t)n, sizeof(int), compare_int);
-		CHECK_INT(gap_count, 7);
-		for (int i = 0; i < 7; i++)
-			CHECK_INT(gaps[i], want13[i]);
-	}
-	v[0] = 2, v[1] = 1;
-	gap_count = 0;
-	calls = 0;
-	qsort(v, 2, sizeof(int), compare_int);
-	CHECK_INT(gaps[0], 1);
-	CHECK_INT(gap_count, 1);
-	CHECK_INT(calls, 2);
-	CHECK(v[0] == 1 && v[1] == 2);
-	array_base = NULL;
 }
 
 /* Elements of odd sizes: a key byte in the middle and a check byte derived from it and the
@@ -125,20 +72,102 @@ static void odd_sizes(void)
 	}
 }
 
-/* A comparison that finds everything equal: no exchange, and exactly one pass per gap. */
-static void all_equal(void)
+/* Random arrays of every element width from 1 to 40 bytes, sizes up to 2000 and the usual
+   orders, against a reference insertion sort: the result must be ordered by the key and hold
+   the same elements (compared whole), and the number of comparisons stays within n log2 n. */
+static size_t key_width;
+static int compare_key(const void *a, const void *b)
 {
-	int v[100], copy[100];
-	for (int i = 0; i < 100; i++)
-		v[i] = copy[i] = i * 37 % 101;
-	calls = 0;
-	qsort(v, 100, sizeof(int), compare_equal);
-	CHECK(memcmp(v, copy, sizeof v) == 0);
-	static const int gaps100[] = {76, 58, 44, 33, 25, 19, 14, 11, 8, 6, 4, 3, 2, 1};
-	int want = 0;
-	for (int i = 0; i < 14; i++)
-		want += 100 - gaps100[i];
-	CHECK_INT(calls, want);
+	calls++;
+	return memcmp(a, b, key_width);
+}
+
+static unsigned next_random(unsigned *seed)
+{
+	*seed = *seed * 1103515245u + 12345u;
+	return *seed >> 8;
+}
+
+static void reference_sort(unsigned char *v, size_t n, size_t size, unsigned char *tmp)
+{
+	for (size_t i = 1; i < n; i++) {
+		memcpy(tmp, v + i * size, size);
+		size_t j = i;
+		while (j > 0 && memcmp(v + (j - 1) * size, tmp, size) > 0) {
+			memcpy(v + j * size, v + (j - 1) * size, size);
+			j--;
+		}
+		memcpy(v + j * size, tmp, size);
+	}
+}
+
+static void differential(void)
+{
+	static unsigned char data[2000 * 40], want[2000 * 40];
+	unsigned char tmp[40];
+	unsigned seed = 7;
+	int failures = 0;
+	for (int round = 0; round < 120 && failures < 5; round++) {
+		size_t size = 1 + round % 40;
+		size_t n = round % 7 == 0 ? next_random(&seed) % 5 : next_random(&seed) % (round < 100 ? 300 : 2001);
+		int order = round % 5;
+		key_width = size < 3 ? size : 1 + next_random(&seed) % 3;
+		for (size_t i = 0; i < n; i++) {
+			unsigned char *e = data + i * size;
+			for (size_t k = 0; k < size; k++)
+				e[k] = (unsigned char)next_random(&seed);
+			unsigned key = order == 0 ? (unsigned)i : order == 1 ? (unsigned)(n - i)
+			             : order == 2 ? 7u : order == 3 ? (unsigned)(i < n / 2 ? i : n - i)
+			             : next_random(&seed);
+			e[0] = (unsigned char)(key >> 8);
+			if (key_width > 1)
+				e[1] = (unsigned char)key;
+		}
+		memcpy(want, data, n * size);
+		calls = 0;
+		qsort(data, n, size, compare_key);
+		unsigned long bound = 0;
+		for (size_t m = n; m > 1; m = (m + 1) / 2)
+			bound += n;
+		int ok = calls <= (int)bound;
+		for (size_t i = 1; i < n; i++)
+			if (memcmp(data + (i - 1) * size, data + i * size, key_width) > 0)
+				ok = 0;
+		reference_sort(want, n, size, tmp);
+		reference_sort(data, n, size, tmp);
+		if (memcmp(want, data, n * size) != 0)
+			ok = 0;
+		if (!CHECK(ok)) {
+			failures++;
+			check_put("    round ");
+			check_put_num(round);
+			check_put("\n");
+		}
+	}
+}
+
+/* With the allocator exhausted, the sort still works, in place. */
+static void without_memory(void)
+{
+	static void *blocks[4096];
+	int held = 0;
+	for (size_t size = 1u << 28; size >= 64 && held < 4096; )
+		if ((blocks[held] = malloc(size)) != NULL)
+			held++;
+		else
+			size /= 2;
+	static int v[3000];
+	unsigned seed = 1;
+	for (int i = 0; i < 3000; i++)
+		v[i] = (int)(next_random(&seed) % 500);
+	errno = 0;
+	qsort(v, 3000, sizeof v[0], compare_int);
+	CHECK_INT(errno, 0);
+	while (held > 0)
+		free(blocks[--held]);
+	for (int i = 1; i < 3000; i++)
+		if (!CHECK(v[i - 1] <= v[i]))
+			break;
 }
 
 /* A comparison that calls equal elements greater (a common slip, "a >= b ? 1 : -1") would
@@ -219,9 +248,9 @@ static void search(void)
 int main(void)
 {
 	empty_and_single();
-	gap_sequence();
 	odd_sizes();
-	all_equal();
+	differential();
+	without_memory();
 	inconsistent_comparisons();
 	search();
 	return check_done();

@@ -1,4 +1,4 @@
-// fnmatch_differential: the matcher gives the answers of the earlier recursive matcher, kept
+// fnmatch_differential: the matcher gives the answers of a plain recursive matcher, kept
 // below, over random patterns, texts and flags; and it handles the inputs that the recursive
 // one could not: a star against a megabyte, many stars that cannot match.
 #include <fnmatch.h>
@@ -10,63 +10,59 @@ namespace reference {
 
 using byte = unsigned char;
 
-// Looks for b in the set whose items start at p, just after the '['. Answers the pattern
-// position behind the set when b is accepted, else null; a pattern ending inside the set
-// accepts nothing.
-const byte *bracket(const byte *p, byte b)
+// One byte of a set item: plain, or escaped by a backslash.
+const byte *item(const byte *p, int flags, byte *out)
 {
-	bool negated = *p == '!';
-	if (negated)
+	if (*p == '\\' && !(flags & FNM_NOESCAPE))
 		p++;
-	for (;;) {
-		byte low = *p, high = low;
-		if (low == 0)
-			return nullptr;
-		if (low == ']')
-			return negated ? p + 1 : nullptr;
-		if (p[1] == '-') {
-			high = p[2];
-			if (high == 0)
-				return nullptr;
-			p += 3;
-		} else {
-			p++;
-		}
-		if (low <= b && b <= high) {
-			if (negated)
-				return nullptr;
-			while (*p != ']')
-				if (*p++ == 0)
-					return nullptr;
-			return p + 1;
-		}
-	}
+	*out = *p;
+	return *p ? p + 1 : nullptr;
 }
 
-// leading is on while a '.' at this point of the string would be a leading period.
-int match(const byte *p, const byte *s, int flags, bool leading)
+// The set after a '[' (no classes in these tests): the position behind its ']', or null when
+// it is not closed.
+const byte *bracket(const byte *p, byte b, int flags, bool *accepts)
+{
+	bool negated = *p == '!' || *p == '^';
+	if (negated)
+		p++;
+	bool found = false;
+	for (bool first = true;; first = false) {
+		if (*p == 0)
+			return nullptr;
+		if (*p == ']' && !first)
+			break;
+		byte low, high;
+		if (!(p = item(p, flags, &low)))
+			return nullptr;
+		high = low;
+		if (p[0] == '-' && p[1] && p[1] != ']' && !(p = item(p + 1, flags, &high)))
+			return nullptr;
+		if (low <= b && b <= high)
+			found = true;
+	}
+	*accepts = found != negated;
+	return p + 1;
+}
+
+int match(const byte *p, const byte *s, const byte *start, int flags)
 {
 	for (;;) {
 		byte b = *s, c = *p;
-		if ((flags & FNM_PATHNAME) && b == '/') {
-			if (c == '/') {
-				p++, s++;
-				continue;
-			}
-			if (c == '*') {
+		bool leading = (flags & FNM_PERIOD) && b == '.' &&
+		               (s == start || ((flags & FNM_PATHNAME) && s[-1] == '/'));
+		if (leading || ((flags & FNM_PATHNAME) && b == '/')) {
+			if (c == '*' && !leading) {
 				p++;
 				continue;
 			}
-			return FNM_NOMATCH;
-		}
-		if (leading && b == '.') {
-			if (c != '.')
+			if (c == '\\' && !(flags & FNM_NOESCAPE))
+				p++, c = *p;
+			if (c != b)
 				return FNM_NOMATCH;
 			p++, s++;
 			continue;
 		}
-		leading = false;
-
 		if (!(flags & FNM_NOESCAPE) && c == '\\') {
 			if (p[1] == 0 || p[1] != b)
 				return FNM_NOMATCH;
@@ -79,17 +75,19 @@ int match(const byte *p, const byte *s, int flags, bool leading)
 			return *p ? FNM_NOMATCH : 0;
 		}
 		if (c == '*') {
-			if (match(p, s + 1, flags, false) == 0)
+			if (match(p, s + 1, start, flags) == 0)
 				return 0;
 			p++;
 			continue;
 		}
 		if (c == '[') {
-			p = bracket(p + 1, b);
-			if (!p)
-				return FNM_NOMATCH;
-			s++;
-			continue;
+			bool accepts;
+			if (const byte *q = bracket(p + 1, b, flags, &accepts)) {
+				if (!accepts)
+					return FNM_NOMATCH;
+				p = q, s++;
+				continue;
+			}
 		}
 		if (c == 0 || (c != b && c != '?'))
 			return FNM_NOMATCH;
@@ -99,8 +97,8 @@ int match(const byte *p, const byte *s, int flags, bool leading)
 
 int fnmatch(const char *pattern, const char *string, int flags)
 {
-	return match(reinterpret_cast<const byte *>(pattern), reinterpret_cast<const byte *>(string),
-	             flags, flags & FNM_PERIOD);
+	const byte *s = reinterpret_cast<const byte *>(string);
+	return match(reinterpret_cast<const byte *>(pattern), s, s, flags);
 }
 
 } // namespace reference
@@ -130,7 +128,7 @@ void random_text(char *out, const char *alphabet, unsigned longest)
 // replaced by a wildcard, a set or an escape, with random noise mixed in.
 void pattern_from(char *out, const char *text)
 {
-	static const char *const pieces[] = { "*", "?", "[a-z]", "[!b]", "[]!-]", "[+-]]", "\\" };
+	static const char *const pieces[] = { "*", "?", "[a-z]", "[!b]", "[]!-]", "[+-]]", "[^.]", "[\\]]", "\\" };
 	char *o = out;
 	for (const char *t = text; *t && o < out + 24; t++) {
 		unsigned r = next_random(16);
@@ -170,9 +168,9 @@ void differential()
 	char pattern[48], text[16];
 	int matches = 0, failures = check_failures;
 	for (int i = 0; i < 200000 && check_failures - failures < 10; i++) {
-		random_text(text, "ab./]-+*\\!", 8);
+		random_text(text, "ab./]-+*\\![", 8);
 		if (i % 2)
-			random_text(pattern, "ab.*?[]!-\\/+", 10);
+			random_text(pattern, "ab.*?[]!^-\\/+", 10);
 		else
 			pattern_from(pattern, text);
 		int flags = next_random(8);
@@ -187,8 +185,8 @@ void differential()
 	CHECK(matches < 180000);
 }
 
-// Sets whose range ends in ']' go on at different places for different bytes.
-void uneven_sets()
+// Sets that end in '-' and ']', beside stars and literal ']'.
+void edge_sets()
 {
 	static const struct { const char *pattern, *text; int flags; } cases[] = {
 		{ "[a+-]*]", "a]", 0 }, { "[a+-]*]", "a]xyz]", 0 }, { "[a+-]*]", "5", 0 },
@@ -256,7 +254,7 @@ void large_inputs()
 int main()
 {
 	differential();
-	uneven_sets();
+	edge_sets();
 	large_inputs();
 	return check_done();
 }

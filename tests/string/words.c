@@ -118,6 +118,14 @@ static long ref_strchr(const char *s, int c)
 	}
 }
 
+static long ref_find(const unsigned char *h, size_t hn, const unsigned char *n, size_t nn)
+{
+	for (size_t i = 0; i + nn <= hn; i++)
+		if (ref_cmp(h + i, n, nn) == 0)
+			return (long)i;
+	return -1;
+}
+
 static unsigned char want[ROOM * 2], got[ROOM * 2];
 
 static int same(size_t n)
@@ -245,6 +253,49 @@ static void test_searches(void)
 	CHECK_INT(scmp, 0);
 }
 
+/* strstr and memmem against the naive search: haystacks and needles over small alphabets, so
+   that partial matches and periodic needles (the hard cases of the linear search) come up,
+   needles cut from the haystack, and needles of every length up to 40 at every alignment. */
+static void test_substrings(void)
+{
+	int mm = 0, ss = 0, cases = 0;
+	static unsigned char h[ROOM], n[64];
+	for (int round = 0; round < 6000; round++) {
+		size_t hn = next() % 200, nn = next() % 42;
+		unsigned letters = 1 + next() % 4;
+		unsigned char *x = h + next() % 8;
+		for (size_t i = 0; i < hn; i++)
+			x[i] = (unsigned char)("abc\x80"[next() % letters]);
+		if (hn && nn && nn <= hn && (next() & 1))
+			memcpy(n, x + next() % (hn - nn + 1), nn);
+		else
+			for (size_t i = 0; i < nn; i++)
+				n[i] = (unsigned char)("abc\x80"[next() % letters]);
+		if (nn && (next() % 5 == 0))
+			n[next() % nn] ^= 1;
+		cases++;
+		const unsigned char *hit = memmem(x, hn, n, nn);
+		mm += (hit ? hit - x : -1) != ref_find(x, hn, n, nn);
+		x[hn] = 0;
+		n[nn] = 0;
+		const char *s = strstr((char *)x, (char *)n);
+		ss += (s ? s - (char *)x : -1) != ref_find(x, hn, n, nn);
+	}
+	/* the classic bad cases for a quadratic search, found and not found */
+	static char big[4096], needle[600];
+	memset(big, 'a', sizeof big - 1);
+	memset(needle, 'a', sizeof needle - 1);
+	needle[sizeof needle - 2] = 'b';
+	ss += strstr(big, needle) != NULL;
+	mm += memmem(big, sizeof big - 1, needle, sizeof needle - 1) != NULL;
+	big[3000] = 'b';
+	ss += strstr(big, needle) != big + 3000 - (sizeof needle - 2);
+	mm += memmem(big, sizeof big - 1, needle, sizeof needle - 1) != big + 3000 - (sizeof needle - 2);
+	CHECK(cases == 6000);
+	CHECK_INT(mm, 0);
+	CHECK_INT(ss, 0);
+}
+
 /* Areas and strings that end right before a page that cannot be read: a word read past the
    end would fault there. */
 static void test_page_end(void)
@@ -265,6 +316,10 @@ static void test_page_end(void)
 			bad += strlen((char *)p) != n;
 			bad += strchr((char *)p, 'z') != NULL;
 			bad += strchr((char *)p, 0) != (char *)p + n;
+			bad += strstr((char *)p, "az") != NULL;
+			bad += strstr((char *)p, "aaaaaaaaaaz") != NULL;
+			bad += strstr((char *)p, "a") != (n ? (char *)p : NULL);
+			bad += memmem(p, n, "aaaaaaaaaaz", 11) != NULL;
 			bad += memchr(p, 'z', n) != NULL;
 			bad += memcmp(p, p, n + 1) != 0;
 			bad += memcmp(p, map, n) != 0;
@@ -293,6 +348,7 @@ int main(void)
 {
 	test_areas();
 	test_searches();
+	test_substrings();
 	test_page_end();
 	return check_done();
 }

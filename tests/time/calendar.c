@@ -137,6 +137,36 @@ static void test_strftime(void)
 		CHECK_STR(out, weeks[i].want);
 	}
 
+	/* Flags and widths of years and centuries: a width counts the sign, and '+' signs a year
+	   wider than four digits or a field wider than four (two for a century). */
+	static const struct { int year; const char *format, *want; } years[] = {
+		{2016, "%+5Y", "+2016"},
+		{2016, "%+4Y", "2016"},
+		{2016, "%+6Y", "+02016"},
+		{2016, "%+3C", "+20"},
+		{2016, "%+2C", "20"},
+		{2016, "%+11F", "+2016-01-03"},
+		{2016, "%+10F", "2016-01-03"},
+		{2016, "%12F", "002016-01-03"},
+		{2016, "%F", "2016-01-03"},
+		{12345, "%F", "+12345-01-03"},
+		{12345, "%Y %+Y %C %+C", "12345 +12345 123 +123"},
+		{-123, "%F", "-123-01-03"},
+		{-123, "%Y|%6Y|%+6Y|%_6Y", "-123|-00123|-00123|  -123"},
+		{5, "%F|%-F|%Y", "0005-01-03|5-01-03|5"},
+		{2016, "%+5G", "+2015"},
+	};
+	for (size_t i = 0; i < COUNT(years); i++) {
+		char out[64];
+		memset(&tm, 0, sizeof tm);
+		tm.tm_year = years[i].year - 1900;
+		tm.tm_mday = 3;
+		tm.tm_wday = 0;
+		tm.tm_yday = 2;
+		strftime(out, sizeof out, years[i].format, &tm);
+		CHECK_STR(out, years[i].want);
+	}
+
 	/* A buffer one byte too small gives 0 and nothing is written past it. */
 	char small[11];
 	memset(small, '#', sizeof small);
