@@ -4,6 +4,8 @@
 #ifndef _CTYPE_H
 #define _CTYPE_H
 
+#include <bits/locale_t.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -25,6 +27,22 @@ int isascii(int c);
 
 int tolower(int c);
 int toupper(int c);
+
+/* The same in a given locale, which is always the built-in one. */
+int isalnum_l(int c, locale_t locale);
+int isalpha_l(int c, locale_t locale);
+int isblank_l(int c, locale_t locale);
+int iscntrl_l(int c, locale_t locale);
+int isdigit_l(int c, locale_t locale);
+int isgraph_l(int c, locale_t locale);
+int islower_l(int c, locale_t locale);
+int isprint_l(int c, locale_t locale);
+int ispunct_l(int c, locale_t locale);
+int isspace_l(int c, locale_t locale);
+int isupper_l(int c, locale_t locale);
+int isxdigit_l(int c, locale_t locale);
+int tolower_l(int c, locale_t locale);
+int toupper_l(int c, locale_t locale);
 
 #ifdef __cplusplus
 }

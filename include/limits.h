@@ -34,5 +34,16 @@
 #define NGROUPS_MAX 65536
 #define HOST_NAME_MAX 64
 #define IOV_MAX    1024
+#define LOGIN_NAME_MAX 256
+#define TTY_NAME_MAX 32
+#define SYMLOOP_MAX 40
+#define LINE_MAX   2048
+#define RE_DUP_MAX 255
+#define BC_BASE_MAX 99
+#define BC_DIM_MAX 2048
+#define BC_SCALE_MAX 99
+#define BC_STRING_MAX 1000
+#define COLL_WEIGHTS_MAX 2
+#define EXPR_NEST_MAX 32
 
 #endif

@@ -17,6 +17,9 @@ extern "C" {
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+/* The one built-in locale has a byte per character. */
+#define MB_CUR_MAX ((size_t)1)
+
 typedef struct { int quot, rem; } div_t;
 typedef struct { long quot, rem; } ldiv_t;
 typedef struct { long long quot, rem; } lldiv_t;
@@ -55,6 +58,23 @@ unsigned long strtoul(const char *s, char **end, int base);
 long long strtoll(const char *s, char **end, int base);
 unsigned long long strtoull(const char *s, char **end, int base);
 
+/* Decimal and hexadecimal floating-point texts, "inf", "infinity", "nan" and "nan(...)" in
+   either case, correctly rounded to nearest; ERANGE when the result overflows to infinity or
+   is too small to keep its precision (zero or subnormal, and inexact). long double is double
+   on this platform. */
+double strtod(const char *s, char **end);
+float strtof(const char *s, char **end);
+long double strtold(const char *s, char **end);
+double atof(const char *s);
+
+/* Multibyte characters of the one built-in locale: a byte each, its value the wide
+   character. A wide character above 255 has no byte (EILSEQ). */
+int mblen(const char *s, size_t n);
+int mbtowc(wchar_t *wc, const char *s, size_t n);
+int wctomb(char *s, wchar_t wc);
+size_t mbstowcs(wchar_t *dst, const char *src, size_t n);
+size_t wcstombs(char *dst, const wchar_t *src, size_t n);
+
 /* The environment. Strings put into it are copies the library makes and never frees, so a
    value from getenv stays readable after the variable changes. unsetenv removes every entry
    of the name; putenv's name ends at the first '='; a null value makes setenv fail (EINVAL). */
@@ -86,6 +106,9 @@ void srandom(unsigned seed);
 int mkstemp(char *template_);
 int mkostemp(char *template_, int flags);
 char *mkdtemp(char *template_);
+/* Only picks a name that did not exist when it looked (prefer mkstemp); on failure the
+   template becomes the empty string. */
+char *mktemp(char *template_);
 
 /* Sorting and searching arrays of fixed-size elements; qsort is a comb sort (not stable,
    no allocation). The 48-bit random family: X = (0x5DEECE66D * X + 11) mod 2^48. */

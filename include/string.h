@@ -4,6 +4,7 @@
 
 #include <bits/null.h>
 #include <bits/size_t.h>
+#include <bits/locale_t.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -19,6 +20,8 @@ void *memccpy(void *dst, const void *src, int c, size_t n);
 void *memmem(const void *haystack, size_t hlen, const void *needle, size_t nlen);
 /* Exchanges the n bytes of two areas that do not overlap. */
 void memxchg(void *a, void *b, size_t n);
+/* memcpy that returns the end of the copy, dst + n. */
+void *mempcpy(void *dst, const void *src, size_t n);
 
 size_t strlen(const char *s);
 size_t strnlen(const char *s, size_t max);
@@ -46,6 +49,17 @@ size_t strcspn(const char *s, const char *reject);
 char *strsep(char **sp, const char *delim);
 char *strtok(char *s, const char *delim);
 char *strtok_r(char *s, const char *delim, char **save);
+/* strstr with letters matched as strcasecmp compares them. */
+char *strcasestr(const char *haystack, const char *needle);
+/* Compares runs of digits by their numeric value ("a9" < "a10"); a run with leading zeros
+   reads as a fraction and sorts before one without ("09" < "0" < "1"). */
+int strverscmp(const char *a, const char *b);
+/* The built-in locale collates by byte value: strcoll is strcmp, and strxfrm copies the text
+   when n leaves room for it and its terminator, answering its length in any case. */
+int strcoll(const char *a, const char *b);
+size_t strxfrm(char *dst, const char *src, size_t n);
+int strcoll_l(const char *a, const char *b, locale_t locale);
+size_t strxfrm_l(char *dst, const char *src, size_t n, locale_t locale);
 
 char *strdup(const char *s);
 char *strndup(const char *s, size_t n);

@@ -111,3 +111,22 @@ FILE *tmpfile(void)
 }
 
 }
+
+// Only the name is chosen, so another process may take it before the caller does.
+extern "C" char *mktemp(char *name)
+{
+	int saved = errno;
+	int r = make_unique(name, [](const char *path) {
+		struct stat st;
+		if (lstat(path, &st) == 0) {
+			errno = EEXIST;
+			return -1;
+		}
+		return errno == ENOENT ? 0 : -1;
+	});
+	if (r < 0)
+		*name = 0;
+	else
+		errno = saved;
+	return name;
+}
