@@ -21,7 +21,7 @@ CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
             -Wall -Wextra -MMD -MP
 ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
 
-SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
@@ -57,9 +57,17 @@ $(B)/gen/exports.list: syscalls/entries.list syscalls/entries.awk $(EXPORTS)
 	@dups=$$(uniq -d $@.tmp); [ -z "$$dups" ] || { echo "exported twice: $$dups"; exit 1; }
 	mv $@.tmp $@
 
+# The image's frames that hold character arrays carry the stack protector (IMAGE_PROTECTOR=
+# builds without it; -strong would guard every array at twice the cost, see the README). The
+# start-up runs before the guard is set, the report of a smashed stack must not check itself,
+# and isatty runs for every standard stream at start-up on a record the kernel fills.
+IMAGE_PROTECTOR ?= -fstack-protector
+$(B)/obj/%.cpp.o: PROTECTOR = $(IMAGE_PROTECTOR)
+$(B)/obj/startup/init.cpp.o $(B)/obj/startup/guard.cpp.o $(B)/obj/syscalls/isatty.cpp.o: PROTECTOR =
+
 $(B)/obj/%.cpp.o: %.cpp
 	@mkdir -p $(@D)
-	$(CXX) $(CXXFLAGS) -c -o $@ $<
+	$(CXX) $(CXXFLAGS) $(PROTECTOR) -c -o $@ $<
 
 $(B)/obj/%.S.o: %.S
 	@mkdir -p $(@D)
@@ -76,7 +84,8 @@ $(B)/image.elf: $(OBJS) tools/image.ld $(B)/gen/exports.list
 
 # The client link stub holds the exported names and nothing else; the interpreter name carries
 # a hash of their addresses, so a client can only ever start with the build it was linked to.
-$(STAMP): $(B)/image.elf $(B)/gen/exports.list
+# ember-start.o is the start object of clients with constructors (see ember-cc).
+$(STAMP): $(B)/image.elf $(B)/gen/exports.list startup/client/start.cpp
 	@mkdir -p $(ROOT)/lib
 	$(OBJCOPY) --strip-all --keep-symbols=$(B)/gen/exports.list $< $(ROOT)/lib/ember.syms
 	$(OBJCOPY) --strip-debug --discard-all $< $(ROOT)/lib/ember-internal.syms
@@ -85,9 +94,10 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list
 	name=ember-$$($(NM) $(ROOT)/lib/ember.syms | sort | sha256sum | cut -c1-16); \
 	 rm -f $(ROOT)/lib/ember-[0-9a-f]*; $(OBJCOPY) --strip-all $< $(ROOT)/lib/$$name; \
 	 echo "$(INTERP_DIR)/$$name" > $(ROOT)/lib/ember.interp; \
-	 printf '\t.section .interp, "a"\n\t.asciz "%s"\n\t.section .note.GNU-stack, "", %%progbits\n' \
+	 printf '\t.section .interp, "aR"\n\t.asciz "%s"\n\t.section .note.GNU-stack, "", %%progbits\n' \
 		"$(INTERP_DIR)/$$name" > $(B)/gen/interp.S
 	$(CXX) $(ASFLAGS) -c -o $(ROOT)/lib/ember-interp.o $(B)/gen/interp.S
+	$(CXX) $(filter-out -MMD -MP,$(CXXFLAGS)) -c -o $(ROOT)/lib/ember-start.o startup/client/start.cpp
 	cp $(B)/gen/exports.list $(ROOT)/lib/ember.exports
 	@touch $@
 
@@ -146,7 +156,8 @@ install: all
 	set -e; lib=$(DESTDIR)$(PREFIX)/lib/ember; \
 	 mkdir -p $$lib/lib $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(INTERP_DIR); \
 	 cp -R $(ROOT)/include $$lib/; \
-	 cp $(ROOT)/lib/ember.syms $(ROOT)/lib/ember.exports $(ROOT)/lib/ember-interp.o $(ROOT)/lib/ember.interp $$lib/lib/; \
+	 cp $(ROOT)/lib/ember.syms $(ROOT)/lib/ember.exports $(ROOT)/lib/ember-interp.o $(ROOT)/lib/ember-start.o \
+		$(ROOT)/lib/ember.interp $$lib/lib/; \
 	 cp $(ROOT)/lib/ember-[0-9a-f]* $(DESTDIR)$(INTERP_DIR)/; \
 	 sed -e 's|@ROOT@|../lib/ember|' -e 's|@CROSS@|$(CROSS)|' tools/ember-cc.in > $(DESTDIR)$(PREFIX)/bin/ember-cc; \
 	 sed -e 's|@ROOT@|/|' -e 's|@CROSS@|$(CROSS)|' tools/ember-run.in > $(DESTDIR)$(PREFIX)/bin/ember-run; \

@@ -38,11 +38,26 @@ struct output {
 constexpr char lower_digits[] = "0123456789abcdef";
 constexpr char upper_digits[] = "0123456789ABCDEF";
 
-void put(output &out, char c)
+[[gnu::always_inline]] inline void put(output &out, char c)
 {
 	if (out.count < out.size)
 		out.buf[out.count] = c;
 	out.count++;
+}
+
+// The run of bytes that fits is copied at once; the rest is only counted.
+void put_run(output &out, const char *text, size_t length)
+{
+	if (length < 8) {
+		for (size_t i = 0; i < length; i++)
+			put(out, text[i]);
+		return;
+	}
+	if (out.count < out.size) {
+		size_t room = out.size - static_cast<size_t>(out.count);
+		memcpy(out.buf + static_cast<size_t>(out.count), text, length < room ? length : room);
+	}
+	out.count += length;
 }
 
 void put_repeat(output &out, char c, size_t times)
@@ -161,8 +176,7 @@ void put_text(output &out, const conversion &conv, const char *text, size_t leng
 	size_t pad = conv.width > length ? conv.width - length : 0;
 	if (!(conv.flags & FS_LEFT))
 		put_repeat(out, (conv.flags & FS_ZERO) ? '0' : ' ', pad);
-	for (size_t i = 0; i < length; i++)
-		put(out, text[i]);
+	put_run(out, text, length);
 	if (conv.flags & FS_LEFT)
 		put_repeat(out, ' ', pad);
 }
@@ -184,10 +198,13 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			if (c == '%') {
 				conv = conversion{0, 0, -1, 0};
 				state = 1;
+				p++;
 			} else {
-				put(out, c);
+				// Plain text up to the next conversion, in one loop.
+				do
+					put(out, static_cast<char>(c));
+				while ((c = *++p) && c != '%');
 			}
-			p++;
 			continue;
 		case 1:
 			if (unsigned bit = flag_bit(c)) {

@@ -102,8 +102,25 @@ ssize_t splice(int fd_in, off_t *offset_in, int fd_out, off_t *offset_out, size_
                unsigned int flags);
 ssize_t tee(int fd_in, int fd_out, size_t length, unsigned int flags);
 
+#define FALLOC_FL_KEEP_SIZE      0x01
+#define FALLOC_FL_PUNCH_HOLE     0x02
+#define FALLOC_FL_COLLAPSE_RANGE 0x08
+#define FALLOC_FL_ZERO_RANGE     0x10
+#define FALLOC_FL_INSERT_RANGE   0x20
+#define FALLOC_FL_UNSHARE_RANGE  0x40
+
+int fallocate(int fd, int mode, off_t offset, off_t length);
+/* Returns 0 or the error number; errno is left as it was. A file system that cannot reserve
+   space gives EOPNOTSUPP: nothing is written in its place. */
+int posix_fallocate(int fd, off_t offset, off_t length);
+ssize_t readahead(int fd, off_t offset, size_t count);
+
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/fcntl_fortify.h>
 #endif
 
 #endif

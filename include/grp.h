@@ -24,6 +24,11 @@ struct group *getgrgid(gid_t gid);
    to record, 0 with *result null when there is no such group, or ERANGE when size is too small. */
 int getgrnam_r(const char *name, struct group *record, char *buffer, size_t size, struct group **result);
 int getgrgid_r(gid_t gid, struct group *record, char *buffer, size_t size, struct group **result);
+/* The groups of user: group itself and every group that lists the user, which in this
+   database is none. The count, or -1 with *count set to the number needed. */
+int getgrouplist(const char *user, gid_t group, gid_t *groups, int *count);
+/* Sets the supplementary groups to those of getgrouplist. */
+int initgroups(const char *user, gid_t group);
 
 #ifdef __cplusplus
 }

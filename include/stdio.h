@@ -114,4 +114,8 @@ extern const int sys_nerr;
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/stdio_fortify.h>
+#endif
+
 #endif

@@ -45,6 +45,9 @@ int posix_openpt(int flags);
 int grantpt(int fd);
 int unlockpt(int fd);
 char *ptsname(int fd);
+/* The slave's name into buffer: 0, or the error number (also in errno): ERANGE when it does
+   not fit, ENOTTY when fd is no master. */
+int ptsname_r(int fd, char *buffer, size_t size);
 /* The kernel's name for an existing file: in resolved (4096 bytes) or, when that is null,
    in a new block the caller frees. Needs /proc mounted. */
 char *realpath(const char *path, char *resolved);
@@ -128,6 +131,10 @@ int system(const char *command);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/stdlib_fortify.h>
 #endif
 
 #endif

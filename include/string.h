@@ -75,4 +75,8 @@ char *strsignal(int sig);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/string_fortify.h>
+#endif
+
 #endif

@@ -288,6 +288,9 @@ int fchown(int fd, uid_t owner, gid_t group);
 int lchown(const char *path, uid_t owner, gid_t group);
 int fchownat(int dirfd, const char *path, uid_t owner, gid_t group, int flags);
 void sync(void);
+int syncfs(int fd);
+/* Process accounting into the file at path; a null path turns it off. */
+int acct(const char *path);
 
 /* Program break: every area sbrk hands out starts on a 32-byte boundary. */
 int brk(void *address);
@@ -340,6 +343,10 @@ pid_t getpgrp(void);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/unistd_fortify.h>
 #endif
 
 #endif

@@ -26,9 +26,21 @@ void library_init(unsigned long *initial_stack)
 	char **p = envp;
 	while (*p)
 		p++;
-	for (unsigned long *pair = reinterpret_cast<unsigned long *>(p + 1); pair[0] != AT_NULL; pair += 2)
+	auxv_start = reinterpret_cast<unsigned long *>(p + 1);
+	for (const unsigned long *pair = auxv_start; pair[0] != AT_NULL; pair += 2)
 		if (pair[0] <= 32)
 			auxv_values[pair[0]] = pair[1];
+
+	// This function never returns, so it is the one frame that may see the guard change.
+	// The zero low byte stops a string copy that runs over the guard. The random bytes need
+	// not be word-aligned: ARMv7 loads a word from any address.
+	if (auto random = reinterpret_cast<const void *>(auxv_values[AT_RANDOM])) {
+		unsigned long word;
+		__builtin_memcpy(&word, random, sizeof word);
+		__stack_chk_guard = word & ~0xfful;
+	}
+	if (auxv_values[AT_SECURE])
+		secure_standard_descriptors();
 
 	page_size = auxv_values[AT_PAGESZ];
 	page_shift = 31 - __builtin_clz(page_size);

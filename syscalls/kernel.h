@@ -58,6 +58,24 @@ EMBER_HIDDEN int sys_rt_sigtimedwait_time64(const sigset_t *set, siginfo_t *info
                                             const struct timespec *timeout, size_t set_size);
 EMBER_HIDDEN ssize_t sys_getrandom(void *buffer, size_t count, unsigned int flags);
 
+// The kernel's clock-discipline record: every field 64 bits wide, time as two 64-bit words.
+struct kernel_timex {
+	unsigned int modes;
+	int pad0;
+	long long offset, freq, maxerror, esterror;
+	int status;
+	int pad1;
+	long long constant, precision, tolerance;
+	long long time_sec, time_usec;
+	long long tick, ppsfreq, jitter;
+	int shift;
+	int pad2;
+	long long stabil, jitcnt, calcnt, errcnt, stbcnt;
+	int tai;
+	int reserved[11];
+};
+EMBER_HIDDEN int sys_clock_adjtime64(clockid_t clock, struct kernel_timex *buffer);
+
 EMBER_HIDDEN int sys_reboot(unsigned int magic1, unsigned int magic2, int command, void *argument);
 
 EMBER_HIDDEN int sys_fcntl64(int fd, int command, unsigned long argument);

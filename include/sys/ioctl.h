@@ -2,6 +2,8 @@
 #ifndef _SYS_IOCTL_H
 #define _SYS_IOCTL_H
 
+#include <bits/sockios.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif

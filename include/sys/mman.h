@@ -53,6 +53,15 @@ void *mremap(void *address, size_t length, size_t new_length, int flags, ...);
 int msync(void *address, size_t length, int flags);
 int mprotect(void *address, size_t length, int prot);
 
+#define MCL_CURRENT 1
+#define MCL_FUTURE  2
+#define MCL_ONFAULT 4
+
+int mlock(const void *address, size_t length);
+int munlock(const void *address, size_t length);
+int mlockall(int flags);
+int munlockall(void);
+
 #ifdef __cplusplus
 }
 #endif

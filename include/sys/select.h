@@ -39,4 +39,8 @@ int pselect(int count, fd_set *readable, fd_set *writable, fd_set *errors,
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/select_fortify.h>
+#endif
+
 #endif

@@ -71,6 +71,41 @@ extern "C" {
 #define SO_RCVBUFFORCE 33
 #define SO_PROTOCOL  38
 #define SO_DOMAIN    39
+#define SO_NO_CHECK     11
+#define SO_BSDCOMPAT    14
+#define SO_ATTACH_FILTER 26
+#define SO_DETACH_FILTER 27
+#define SO_PEERNAME     28
+#define SO_PEERSEC      31
+#define SO_PASSSEC      34
+#define SO_MARK         36
+#define SO_RXQ_OVFL     40
+#define SO_PEEK_OFF     42
+#define SO_BUSY_POLL    46
+#define SO_INCOMING_CPU 49
+#define SO_BINDTOIFINDEX 62
+/* Time stamps in records with 64-bit seconds, as this library's timeval and timespec have. */
+#define SO_TIMESTAMP_OLD    29
+#define SO_TIMESTAMPNS_OLD  35
+#define SO_TIMESTAMPING_OLD 37
+#define SO_TIMESTAMP_NEW    63
+#define SO_TIMESTAMPNS_NEW  64
+#define SO_TIMESTAMPING_NEW 65
+#define SO_TIMESTAMP    SO_TIMESTAMP_NEW
+#define SO_TIMESTAMPNS  SO_TIMESTAMPNS_NEW
+#define SO_TIMESTAMPING SO_TIMESTAMPING_NEW
+#define SCM_TIMESTAMP   SO_TIMESTAMP
+#define SCM_TIMESTAMPNS SO_TIMESTAMPNS
+
+/* Option levels of the protocols, for setsockopt and getsockopt. */
+#define SOL_IP      0
+#define SOL_TCP     6
+#define SOL_UDP     17
+#define SOL_IPV6    41
+#define SOL_ICMPV6  58
+#define SOL_RAW     255
+#define SOL_PACKET  263
+#define SOL_NETLINK 270
 
 #define SOMAXCONN 4096
 
@@ -176,6 +211,10 @@ ssize_t recvmsg(int fd, struct msghdr *message, int flags);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/socket_fortify.h>
 #endif
 
 #endif

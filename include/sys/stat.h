@@ -131,6 +131,8 @@ int mkfifo(const char *path, mode_t mode);
 int mknodat(int dirfd, const char *path, mode_t mode, dev_t device);
 mode_t umask(mode_t mask);
 int utimensat(int dirfd, const char *path, const struct timespec times[2], int flags);
+/* utimensat on the open file itself. */
+int futimens(int fd, const struct timespec times[2]);
 
 #ifdef __cplusplus
 }

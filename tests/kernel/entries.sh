@@ -12,6 +12,7 @@ names=$(awk '!/^[ \t]*(#|$)/ && $1 !~ /^sys_/ { print $1 }' "$list")
 	(cd "$include" && find . -name '*.h' ! -path './bits/*' | sed 's|^\./||' | sort) |
 		sed 's/.*/#include <&>/'
 	echo '#include "check.h"'
+	echo "#define ALL_ENTRIES $(awk '!/^[ \t]*(#|$)/' "$list" | wc -l)"
 	echo 'typedef void (*entry)(void);'
 	echo 'static const entry entries[] = {'
 	for n in $names; do echo "	(entry)&$n,"; done
@@ -34,7 +35,7 @@ int main(void)
 			check_put("\n");
 		}
 	}
-	CHECK((unsigned long)entries[n - 1] - (unsigned long)entries[0] < 8 * 160);
+	CHECK((unsigned long)entries[n - 1] - (unsigned long)entries[0] < 8 * ALL_ENTRIES);
 	return check_done();
 }
 END

@@ -7,7 +7,7 @@
 EMBER_CACHE ?= $(HOME)/.cache/ember
 REAL_CACHE := $(EMBER_CACHE)/real
 REAL_BUILD := $(B)/real
-REAL_BINS  := $(B)/tests/real/dash $(B)/tests/real/sash $(B)/tests/real/gzrecover
+REAL_BINS  := $(B)/tests/real/dash $(B)/tests/real/dash_hardened $(B)/tests/real/sash $(B)/tests/real/gzrecover
 REAL_CC    := $(CURDIR)/$(B)/bin/ember-cc
 # Every program is built again when the image changes: its interpreter name changes with it.
 REAL_DEPS  := $(STAMP) $(TOOLS) tests/real/real.mk | headers
@@ -30,18 +30,34 @@ real_copy = rm -rf $(REAL_BUILD)/$(1) && mkdir -p $(REAL_BUILD) && \
 # program.
 DASH_CONFIGURE := --host=arm-linux-gnueabihf --disable-fnmatch --disable-lineno --disable-glob
 
-$(B)/tests/real/dash: $(REAL_CACHE)/dash/source/.unpacked $(REAL_DEPS)
+# build_dash DIRECTORY CONFIGURE-VARIABLES: a fresh copy of the tree, its build system made
+# again and configured for the target with the given variables, then built.
+define build_dash
 	@command -v autoreconf >/dev/null || [ "$$(id -u)" != 0 ] || \
 	 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
 		-o DPkg::Lock::Timeout=300 autoconf automake >/dev/null 2>&1 || true
 	@command -v autoreconf >/dev/null || { echo "dash: autoreconf is missing (packages autoconf and automake)"; exit 1; }
-	$(call real_copy,dash)
-	cd $(REAL_BUILD)/dash && autoreconf -fi >autoreconf.log 2>&1 || { cat autoreconf.log; exit 1; }
-	cd $(REAL_BUILD)/dash && ./configure $(DASH_CONFIGURE) CC=$(REAL_CC) CFLAGS=-Os \
+	rm -rf $(REAL_BUILD)/$(1) && mkdir -p $(REAL_BUILD) && cp -a $(REAL_CACHE)/dash/source/. $(REAL_BUILD)/$(1)
+	cd $(REAL_BUILD)/$(1) && autoreconf -fi >autoreconf.log 2>&1 || { cat autoreconf.log; exit 1; }
+	cd $(REAL_BUILD)/$(1) && ./configure $(DASH_CONFIGURE) CC=$(REAL_CC) $(2) \
 		>configure.log 2>&1 || { tail -n 30 configure.log config.log; exit 1; }
-	$(MAKE) -C $(REAL_BUILD)/dash >$(REAL_BUILD)/dash.log 2>&1 || { tail -n 30 $(REAL_BUILD)/dash.log; exit 1; }
+	$(MAKE) -C $(REAL_BUILD)/$(1) >$(REAL_BUILD)/$(1).log 2>&1 || { tail -n 30 $(REAL_BUILD)/$(1).log; exit 1; }
 	@mkdir -p $(@D)
-	$(CROSS)strip -o $@ $(REAL_BUILD)/dash/src/dash
+	$(CROSS)strip -o $@ $(REAL_BUILD)/$(1)/src/dash
+endef
+
+$(B)/tests/real/dash: $(REAL_CACHE)/dash/source/.unpacked $(REAL_DEPS)
+	$(call build_dash,dash,CFLAGS=-Os)
+
+# The same dash built as Debian builds its packages for armhf, with every hardening feature:
+# the stack protector, checked calls, relro and immediate binding (dpkg-buildflags, from
+# dpkg-dev, prints the flags).
+DASH_HARDENED_FLAGS = $(foreach v,CFLAGS CPPFLAGS LDFLAGS,$(v)="$$(DEB_HOST_ARCH=armhf \
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(v))")
+
+$(B)/tests/real/dash_hardened: $(REAL_CACHE)/dash/source/.unpacked $(REAL_DEPS)
+	@command -v dpkg-buildflags >/dev/null || { echo "dash_hardened: dpkg-buildflags is missing (package dpkg-dev)"; exit 1; }
+	$(call build_dash,dash-hardened,$(DASH_HARDENED_FLAGS))
 
 # sash: its Makefile as it is, with ember-cc; the -chattr and -lsattr commands are left out
 # (they need e2fsprogs' headers). It includes the kernel's linux/loop.h and linux/fs.h, which

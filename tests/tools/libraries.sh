@@ -11,7 +11,7 @@ C
 "$top/build/bin/ember-cc" -o "$tmp/z" "$tmp/z.c" -lz -lc || exit 1
 "$top/build/bin/ember-run" "$tmp/z"
 [ $? = 7 ] || { echo "the client linked with -lz -lc did not run"; exit 1; }
-# Any other library is still passed on, and the link fails without it.
+# Any other library is refused (tests/tools/flags checks the message).
 "$top/build/bin/ember-cc" -o "$tmp/y" "$tmp/z.c" -lno-such-library 2>/dev/null &&
 	{ echo "-lno-such-library was dropped"; exit 1; }
 exit 0

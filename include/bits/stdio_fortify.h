@@ -1,0 +1,72 @@
+/* bits/stdio_fortify.h: the checked forms of stdio.h (see bits/fortify.h). */
+#ifndef _BITS_STDIO_FORTIFY_H
+#define _BITS_STDIO_FORTIFY_H
+
+#include <bits/fortify.h>
+#include <bits/va_list.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct __stream;
+
+/* The formatting forms take a flag (nonzero from level 2 on, unused) and the size of the
+   destination object; they fail when the text, or the size passed, exceeds it. */
+int __sprintf_chk(char *buf, int flag, size_t buf_size, const char *format, ...);
+int __snprintf_chk(char *buf, size_t n, int flag, size_t buf_size, const char *format, ...);
+int __vsprintf_chk(char *buf, int flag, size_t buf_size, const char *format, va_list ap);
+int __vsnprintf_chk(char *buf, size_t n, int flag, size_t buf_size, const char *format, va_list ap);
+char *__fgets_chk(char *destination, size_t destination_size, int size, struct __stream *stream);
+size_t __fread_chk(void *destination, size_t destination_size, size_t size, size_t nmemb,
+                   struct __stream *stream);
+
+#if __EMBER_FORTIFY
+__ember_checked int sprintf(char *__restrict buf, const char *__restrict format, ...)
+{
+	return __builtin___sprintf_chk(buf, __EMBER_FORTIFY > 1, __ember_size1(buf), format,
+	                               __builtin_va_arg_pack());
+}
+
+__ember_checked int snprintf(char *__restrict buf, size_t n, const char *__restrict format, ...)
+{
+	return __builtin___snprintf_chk(buf, n, __EMBER_FORTIFY > 1, __ember_size1(buf), format,
+	                                __builtin_va_arg_pack());
+}
+
+__ember_checked int vsprintf(char *__restrict buf, const char *__restrict format, va_list ap)
+{
+	return __builtin___vsprintf_chk(buf, __EMBER_FORTIFY > 1, __ember_size1(buf), format, ap);
+}
+
+__ember_checked int vsnprintf(char *__restrict buf, size_t n, const char *__restrict format, va_list ap)
+{
+	return __builtin___vsnprintf_chk(buf, n, __EMBER_FORTIFY > 1, __ember_size1(buf), format, ap);
+}
+
+char *__ember_fgets(char *, int, struct __stream *) __asm__("fgets");
+size_t __ember_fread(void *, size_t, size_t, struct __stream *) __asm__("fread");
+
+__ember_checked char *fgets(char *__restrict destination, int size, struct __stream *__restrict stream)
+{
+	if (__ember_fits(size, 1, __ember_size1(destination)))
+		return __ember_fgets(destination, size, stream);
+	return __fgets_chk(destination, __ember_size1(destination), size, stream);
+}
+
+__ember_checked size_t fread(void *__restrict destination, size_t size, size_t nmemb,
+                             struct __stream *__restrict stream)
+{
+	if (__builtin_constant_p(size) && size != 0 && __ember_fits(nmemb, size, __ember_size0(destination)))
+		return __ember_fread(destination, size, nmemb, stream);
+	if (__ember_size0(destination) == (size_t)-1)
+		return __ember_fread(destination, size, nmemb, stream);
+	return __fread_chk(destination, __ember_size0(destination), size, nmemb, stream);
+}
+#endif
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
