@@ -71,4 +71,8 @@ void closelog(void);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/syslog_fortify.h>
+#endif
+
 #endif

@@ -11,12 +11,20 @@ extern "C" {
 
 struct __stream;
 
-/* The formatting forms take a flag (nonzero from level 2 on, unused) and the size of the
-   destination object; they fail when the text, or the size passed, exceeds it. */
+/* The formatting forms take a flag, nonzero from level 2 on, and the buffer forms the size
+   of the destination object; they fail when the text, or the size passed, exceeds it. With
+   the flag, a format that holds %n must not lie in writable memory, where an overflow
+   elsewhere could have put it. */
 int __sprintf_chk(char *buf, int flag, size_t buf_size, const char *format, ...);
 int __snprintf_chk(char *buf, size_t n, int flag, size_t buf_size, const char *format, ...);
 int __vsprintf_chk(char *buf, int flag, size_t buf_size, const char *format, va_list ap);
 int __vsnprintf_chk(char *buf, size_t n, int flag, size_t buf_size, const char *format, va_list ap);
+int __printf_chk(int flag, const char *format, ...);
+int __fprintf_chk(struct __stream *stream, int flag, const char *format, ...);
+int __vprintf_chk(int flag, const char *format, va_list ap);
+int __vfprintf_chk(struct __stream *stream, int flag, const char *format, va_list ap);
+int __asprintf_chk(char **out, int flag, const char *format, ...);
+int __vasprintf_chk(char **out, int flag, const char *format, va_list ap);
 char *__fgets_chk(char *destination, size_t destination_size, int size, struct __stream *stream);
 size_t __fread_chk(void *destination, size_t destination_size, size_t size, size_t nmemb,
                    struct __stream *stream);
@@ -43,6 +51,39 @@ __ember_checked int vsnprintf(char *__restrict buf, size_t n, const char *__rest
 {
 	return __builtin___vsnprintf_chk(buf, n, __EMBER_FORTIFY > 1, __ember_size1(buf), format, ap);
 }
+
+/* The stream forms have no buffer to check: only level 2's format check is left. */
+#if __EMBER_FORTIFY > 1
+__ember_checked int printf(const char *__restrict format, ...)
+{
+	return __builtin___printf_chk(1, format, __builtin_va_arg_pack());
+}
+
+__ember_checked int fprintf(struct __stream *__restrict stream, const char *__restrict format, ...)
+{
+	return __builtin___fprintf_chk(stream, 1, format, __builtin_va_arg_pack());
+}
+
+__ember_checked int vprintf(const char *__restrict format, va_list ap)
+{
+	return __builtin___vprintf_chk(1, format, ap);
+}
+
+__ember_checked int vfprintf(struct __stream *__restrict stream, const char *__restrict format, va_list ap)
+{
+	return __builtin___vfprintf_chk(stream, 1, format, ap);
+}
+
+__ember_checked int asprintf(char **__restrict out, const char *__restrict format, ...)
+{
+	return __asprintf_chk(out, 1, format, __builtin_va_arg_pack());
+}
+
+__ember_checked int vasprintf(char **__restrict out, const char *__restrict format, va_list ap)
+{
+	return __vasprintf_chk(out, 1, format, ap);
+}
+#endif
 
 char *__ember_fgets(char *, int, struct __stream *) __asm__("fgets");
 size_t __ember_fread(void *, size_t, size_t, struct __stream *) __asm__("fread");
