@@ -21,7 +21,7 @@ CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
             -Wall -Wextra -MMD -MP
 ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
 
-SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify regex
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))

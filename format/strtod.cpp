@@ -193,7 +193,10 @@ uint64_t decimal_bits(const unsigned char *digits, int count, long long exp10, c
 		for (int i = 0; i < count; i++)
 			v = v * 10 + digits[i];
 		if (v < 1ULL << 53) {
-			double x = static_cast<double>(v);
+			// In two halves the hardware converts each exactly and the sum is exact too;
+			// a whole 64-bit conversion would be a library routine with soft arithmetic.
+			double x = static_cast<double>(static_cast<uint32_t>(v >> 32)) * 4294967296.0 +
+			           static_cast<double>(static_cast<uint32_t>(v));
 			double scale = exact_powers_of_ten[exp10 < 0 ? -exp10 : exp10];
 			return __builtin_bit_cast(uint64_t, exp10 < 0 ? x / scale : x * scale);
 		}

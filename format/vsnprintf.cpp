@@ -187,6 +187,8 @@ extern "C" {
 
 int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 {
+	// %m tells of errno as it was when the call began.
+	int error = errno;
 	output out{buf, n, 0};
 	conversion conv{};
 	int state = 0;
@@ -296,8 +298,9 @@ int vsnprintf(char *buf, size_t n, const char *format, va_list ap)
 			put_text(out, conv, &ch, conv.precision == 0 ? 0 : 1);
 			continue;
 		}
+		case 'm':
 		case 's': {
-			const char *s = va_arg(ap, const char *);
+			const char *s = c == 'm' ? strerror(error) : va_arg(ap, const char *);
 			if (!s)
 				s = "(null)";
 			// With a precision the string need not be terminated within it.

@@ -1,4 +1,5 @@
-// vsscanf.cpp: formatted input from a string, and sscanf, its variadic front end.
+// vsscanf.cpp: the formatted-input engine, over a string (vsscanf, sscanf) or a stream (the
+// scanf family of stdio/scanf.cpp).
 #include <stdio.h>
 #include <stdarg.h>
 #include <stdint.h>
@@ -6,7 +7,9 @@
 #include <limits.h>
 
 #include "ctype/char_class.h"
+#include "format/scan.h"
 #include "internal/platform.h"
+#include "stdio/stream.h"
 
 namespace {
 
@@ -22,9 +25,9 @@ scan_status match_failure(scan_status status)
 
 // A byte of the format that the input does not hold: at the input's end that is the input
 // ending, which before any assignment makes the result EOF.
-scan_status mismatch(unsigned char input)
+scan_status mismatch(int input)
 {
-	return input ? SS_MATCH_FAILED : SS_INPUT_ENDED;
+	return input >= 0 ? SS_MATCH_FAILED : SS_INPUT_ENDED;
 }
 
 // Where the format reader is: literal text, after '%', the width, the length modifiers and
@@ -51,10 +54,10 @@ void scanset_add(scan_set &set, unsigned char byte)
 	set.bits[byte / 32] |= uint32_t{1} << (byte % 32);
 }
 
-// The input's terminator never belongs to a set, negated or not.
-bool scanset_takes(const scan_set &set, unsigned char byte)
+// The end of the input (-1) never belongs to a set, negated or not.
+bool scanset_takes(const scan_set &set, int byte)
 {
-	if (byte == 0)
+	if (byte < 0)
 		return false;
 	bool member = set.bits[byte / 32] >> (byte % 32) & 1;
 	return member != set.negated;
@@ -78,16 +81,86 @@ bool is_digit(unsigned char c)
 	return static_cast<unsigned>(c - '0') <= 9;
 }
 
-bool is_space(unsigned char c)
+bool is_space(int c)
 {
-	return ember::char_class(c) & ember::CT_SPACE;
+	return c >= 0 && (ember::char_class(static_cast<unsigned char>(c)) & ember::CT_SPACE);
 }
 
-const unsigned char *skip_space(const unsigned char *p)
+// Where the bytes come from: a string up to its terminator, or a stream. A byte is looked at
+// (peek, -1 at the end) before it is taken (advance); a stream's byte looked at stays in its
+// buffer, so bytes the scan does not take stay in the stream for the next read.
+// Once a stream has ended it is not read again in the same call: a terminal would wait for
+// another end-of-file.
+struct scan_source {
+	const unsigned char *text;
+	FILE *stream;
+	size_t taken;
+	bool ended;
+
+	int peek()
+	{
+		if (!stream)
+			return *text ? *text : -1;
+		if (stream->unread_count)
+			return *stream->read_pos;
+		if (ended)
+			return -1;
+		int c = ember::stream_get_byte_slow(stream);
+		if (c < 0) {
+			ended = true;
+		} else {
+			unsigned char byte = static_cast<unsigned char>(c);
+			ember::stream_give_back(stream, &byte, 1);
+		}
+		return c;
+	}
+
+	// Only after a peek that found a byte.
+	void advance()
+	{
+		if (stream) {
+			stream->read_pos++;
+			stream->unread_count--;
+		} else {
+			text++;
+		}
+		taken++;
+	}
+};
+
+void skip_space(scan_source &in)
 {
-	while (is_space(*p))
-		p++;
-	return p;
+	while (is_space(in.peek()))
+		in.advance();
+}
+
+// A stream's candidate text for an integer: the sign, prefix and digits that the conversion
+// could take, at most max bytes. The bytes the conversion then leaves go back to the stream.
+size_t take_number(scan_source &in, char *out, size_t max, int base)
+{
+	size_t n = 0;
+	int c = in.peek();
+	auto take = [&] {
+		out[n++] = static_cast<char>(c);
+		in.advance();
+		c = in.peek();
+	};
+	if (n < max && (c == '-' || c == '+'))
+		take();
+	if ((base == 0 || base == 16) && n < max && c == '0') {
+		take();
+		if (n < max && (c | 0x20) == 'x') {
+			take();
+			base = 16;
+		} else if (base == 0) {
+			base = 8;
+		}
+	}
+	if (base == 0)
+		base = 10;
+	while (n < max && c >= 0 && ember::digit_value(static_cast<unsigned char>(c)) < static_cast<unsigned>(base))
+		take();
+	return n;
 }
 
 // Stores value narrowed to the destination that the size class names.
@@ -117,12 +190,9 @@ int integer_base(unsigned char conversion)
 
 } // namespace
 
-extern "C" {
-
-int vsscanf(const char *input, const char *format, va_list ap)
+int ember::scan(FILE *stream, const char *input, const char *format, va_list ap)
 {
-	const unsigned char *start = reinterpret_cast<const unsigned char *>(input);
-	const unsigned char *in = start;
+	scan_source in{reinterpret_cast<const unsigned char *>(input), stream, 0, false};
 	const unsigned char *f = reinterpret_cast<const unsigned char *>(format);
 	int count = 0;
 	scan_status status = SS_NONE;
@@ -145,11 +215,11 @@ int vsscanf(const char *input, const char *format, va_list ap)
 				size_class = 0;
 				state = FS_PERCENT;
 			} else if (is_space(c)) {
-				in = skip_space(in);
-			} else if (*in == c) {
-				in++;
+				skip_space(in);
+			} else if (in.peek() == c) {
+				in.advance();
 			} else {
-				status = mismatch(*in);
+				status = mismatch(in.peek());
 			}
 			continue;
 
@@ -225,22 +295,35 @@ int vsscanf(const char *input, const char *format, va_list ap)
 
 		switch (c) {
 		case 'd': case 'u': case 'i': case 'o': case 'x': case 'X': case 'p': case 'P': {
-			in = skip_space(in);
-			if (!*in) {
+			skip_space(in);
+			if (in.peek() < 0) {
 				status = SS_INPUT_ENDED;
 				break;
 			}
-			char *end;
 			size_t limit = width < 0 ? SIZE_MAX : static_cast<size_t>(width);
-			uintmax_t value = strtoumax_len(reinterpret_cast<const char *>(in), &end,
-			                                 integer_base(c), limit);
-			// A sign alone, or nothing, is no number.
-			const unsigned char *digits = in + (width != 0 && (*in == '-' || *in == '+'));
-			if (reinterpret_cast<const unsigned char *>(end) <= digits) {
+			const char *text = reinterpret_cast<const char *>(in.text);
+			char number[80];
+			if (stream) {
+				text = number;
+				limit = take_number(in, number, limit < sizeof number ? limit : sizeof number, integer_base(c));
+			}
+			char *end;
+			uintmax_t value = strtoumax_len(text, &end, integer_base(c), limit);
+			// A sign alone, or nothing, is no number; its bytes are not taken.
+			size_t used = static_cast<size_t>(end - text);
+			if (used <= (limit && (*text == '-' || *text == '+') ? 1u : 0u))
+				used = 0;
+			if (stream) {
+				ember::stream_give_back(stream, text + used, limit - used);
+				in.taken -= limit - used;
+			} else {
+				in.text += used;
+				in.taken += used;
+			}
+			if (!used) {
 				status = SS_MATCH_FAILED;
 				break;
 			}
-			in = reinterpret_cast<const unsigned char *>(end);
 			if (!suppress) {
 				store_integer(va_arg(ap, void *), c == 'p' || c == 'P' ? SC_POINTER : size_class,
 				              value);
@@ -252,9 +335,9 @@ int vsscanf(const char *input, const char *format, va_list ap)
 		case 'c': {
 			char *out = suppress ? nullptr : va_arg(ap, char *);
 			int n = width < 0 ? 1 : width;
-			for (; n && *in; n--, in++)
+			for (int b; n && (b = in.peek()) >= 0; n--, in.advance())
 				if (out)
-					*out++ = static_cast<char>(*in);
+					*out++ = static_cast<char>(b);
 			// Even a width of 0 meets the end that a string or set already reached.
 			if (n || status == SS_AT_END)
 				status = SS_INPUT_ENDED;
@@ -265,17 +348,18 @@ int vsscanf(const char *input, const char *format, va_list ap)
 
 		case 's': {
 			char *out = suppress ? nullptr : va_arg(ap, char *);
-			in = skip_space(in);
-			const unsigned char *from = in;
-			for (int n = width; n && *in && !is_space(*in); n--, in++)
+			skip_space(in);
+			size_t from = in.taken;
+			int b;
+			for (int n = width; n && (b = in.peek()) >= 0 && !is_space(b); n--, in.advance())
 				if (out)
-					*out++ = static_cast<char>(*in);
-			if (out && in != from) {
+					*out++ = static_cast<char>(b);
+			if (out && in.taken != from) {
 				*out = 0;
 				count++;
 			}
-			if (!*in)
-				status = in == from ? SS_INPUT_ENDED : SS_AT_END;
+			if (in.peek() < 0)
+				status = in.taken == from ? SS_INPUT_ENDED : SS_AT_END;
 			break;
 		}
 
@@ -289,15 +373,15 @@ int vsscanf(const char *input, const char *format, va_list ap)
 
 		case 'n':
 			if (!suppress)
-				store_integer(va_arg(ap, void *), size_class, static_cast<uintmax_t>(in - start));
+				store_integer(va_arg(ap, void *), size_class, in.taken);
 			break;
 
 		case '%':
-			in = skip_space(in);
-			if (*in == '%')
-				in++;
+			skip_space(in);
+			if (in.peek() == '%')
+				in.advance();
 			else
-				status = mismatch(*in);
+				status = mismatch(in.peek());
 			break;
 
 		default:
@@ -308,20 +392,21 @@ int vsscanf(const char *input, const char *format, va_list ap)
 
 	match_set: {
 		state = FS_LITERAL;
-		const unsigned char *from = in;
+		size_t from = in.taken;
 		char *out = destination;
-		for (int n = width; n && scanset_takes(set, *in); n--, in++)
+		int b;
+		for (int n = width; n && scanset_takes(set, b = in.peek()); n--, in.advance())
 			if (out)
-				*out++ = static_cast<char>(*in);
-		if (in == from) {
-			status = *in ? SS_MATCH_FAILED : SS_INPUT_ENDED;
+				*out++ = static_cast<char>(b);
+		if (in.taken == from) {
+			status = in.peek() >= 0 ? SS_MATCH_FAILED : SS_INPUT_ENDED;
 			continue;
 		}
 		if (out) {
 			*out = 0;
 			count++;
 		}
-		if (!*in)
+		if (in.peek() < 0)
 			status = SS_AT_END;
 	}
 	}
@@ -330,6 +415,13 @@ int vsscanf(const char *input, const char *format, va_list ap)
 	if (status == SS_AT_END && state != FS_LITERAL)
 		status = SS_INPUT_ENDED;
 	return status == SS_INPUT_ENDED && count == 0 ? -1 : count;
+}
+
+extern "C" {
+
+int vsscanf(const char *input, const char *format, va_list ap)
+{
+	return ember::scan(nullptr, input, format, ap);
 }
 
 int sscanf(const char *input, const char *format, ...)

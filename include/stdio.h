@@ -49,6 +49,19 @@ long ftell(FILE *stream);
 int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
 void setbuf(FILE *stream, char *buffer);
 void setlinebuf(FILE *stream);
+/* Points the stream at another file (with a null path, changes only the mode of its
+   descriptor); the descriptor number stays. On failure the stream is closed. */
+FILE *freopen(const char *path, const char *mode, FILE *stream);
+/* A stream on a pipe to ("w") or from ("r") the command run by /bin/sh -c; an "e" after the
+   letter makes it close-on-exec. pclose waits for the command and returns its status. */
+FILE *popen(const char *command, const char *mode);
+int pclose(FILE *stream);
+/* Streams over memory. fmemopen reads and writes the size bytes at buffer (its own, freed
+   with the stream, when buffer is null); writes past them fail. open_memstream writes into a
+   buffer that grows; after fflush or fclose *data points at it, terminated, and *size holds
+   its length. The caller frees it. */
+FILE *fmemopen(void *buffer, size_t size, const char *mode);
+FILE *open_memstream(char **data, size_t *size);
 /* An unnamed file in /tmp, opened for update; it is gone when it is closed. */
 FILE *tmpfile(void);
 int fileno(FILE *stream);
@@ -78,6 +91,24 @@ int puts(const char *text);
 ssize_t getdelim(char **line, size_t *size, int delimiter, FILE *stream);
 ssize_t getline(char **line, size_t *size, FILE *stream);
 
+/* Without threads there is nothing to lock: these are the same functions under the names
+   programs written for threaded libraries use. */
+int getc_unlocked(FILE *stream);
+int getchar_unlocked(void);
+int fgetc_unlocked(FILE *stream);
+int putc_unlocked(int c, FILE *stream);
+int putchar_unlocked(int c);
+int fputc_unlocked(int c, FILE *stream);
+char *fgets_unlocked(char *destination, int size, FILE *stream);
+int fputs_unlocked(const char *text, FILE *stream);
+size_t fread_unlocked(void *destination, size_t size, size_t nmemb, FILE *stream);
+size_t fwrite_unlocked(const void *source, size_t size, size_t nmemb, FILE *stream);
+int fflush_unlocked(FILE *stream);
+int feof_unlocked(FILE *stream);
+int ferror_unlocked(FILE *stream);
+void clearerr_unlocked(FILE *stream);
+int fileno_unlocked(FILE *stream);
+
 int printf(const char *format, ...) __attribute__((__format__(__printf__, 1, 2)));
 int fprintf(FILE *stream, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 int vprintf(const char *format, va_list ap) __attribute__((__format__(__printf__, 1, 0)));
@@ -88,11 +119,19 @@ int vsprintf(char *buf, const char *format, va_list ap) __attribute__((__format_
 int vsnprintf(char *buf, size_t n, const char *format, va_list ap) __attribute__((__format__(__printf__, 3, 0)));
 int asprintf(char **out, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 int vasprintf(char **out, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
+/* Formatted output straight to a descriptor, without a stream. */
+int dprintf(int fd, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
+int vdprintf(int fd, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
 
 /* Formatted input from a string: the count of assigned conversions, or -1 when the input
    ended before any value was assigned. No floating-point conversions. */
 int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
 int vsscanf(const char *input, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+/* The same from a stream: bytes a conversion does not take stay in the stream. */
+int fscanf(FILE *stream, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
+int vfscanf(FILE *stream, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+int scanf(const char *format, ...) __attribute__((__format__(__scanf__, 1, 2)));
+int vscanf(const char *format, va_list ap) __attribute__((__format__(__scanf__, 1, 0)));
 
 void perror(const char *text);
 

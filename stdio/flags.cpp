@@ -28,4 +28,9 @@ void clearerr(FILE *s)
 	__builtin_memset(&s->at_end, 0, 2);
 }
 
+int fileno_unlocked(FILE *) __attribute__((alias("fileno")));
+int feof_unlocked(FILE *) __attribute__((alias("feof")));
+int ferror_unlocked(FILE *) __attribute__((alias("ferror")));
+void clearerr_unlocked(FILE *) __attribute__((alias("clearerr")));
+
 }

@@ -35,10 +35,15 @@ char *fgets(char *destination, int size, FILE *s)
 		int c = stream_get_byte_slow(s);
 		if (c == EOF) {
 			*p = 0;
-			// A last line without a newline is still a line; a read error gives null, as
-			// C asks, whatever was stored.
-			bool error = ferror(s) && !failed_before;
-			return p == destination || error || !feof(s) ? nullptr : destination;
+			if (p == destination)
+				return nullptr;
+			// A last line without a newline is still a line. A read error gives null, as C
+			// asks, and the bytes taken go back, so the next call (after a signal, say)
+			// returns the whole line; a part too long to go back is returned as it is.
+			bool error = (ferror(s) && !failed_before) || !feof(s);
+			if (error && stream_give_back(s, destination, static_cast<size_t>(p - destination)))
+				return nullptr;
+			return destination;
 		}
 		*p++ = static_cast<char>(c);
 		room--;
@@ -78,5 +83,11 @@ int puts(const char *text)
 		return EOF;
 	return stream_write("\n", 1, stdout) ? 1 : EOF;
 }
+
+char *fgets_unlocked(char *, int, FILE *) __attribute__((alias("fgets")));
+int fputc_unlocked(int, FILE *) __attribute__((alias("fputc")));
+int putc_unlocked(int, FILE *) __attribute__((alias("putc")));
+int putchar_unlocked(int) __attribute__((alias("putchar")));
+int fputs_unlocked(const char *, FILE *) __attribute__((alias("fputs")));
 
 }

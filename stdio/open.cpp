@@ -2,6 +2,7 @@
 #include <stdio.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <unistd.h>
 #include "stdio/stream.h"
@@ -9,12 +10,114 @@
 namespace ember {
 
 constinit stream stream_list_anchor = {
-	0, 0, 0, &stream_list_anchor, &stream_list_anchor, nullptr, nullptr, 0, 0, 0, 0,
+	0, 0, 0, 0, &stream_list_anchor, &stream_list_anchor, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0,
 };
+
+// Only the first letter chooses the access, so "rw" cannot truncate a file meant to be read.
+int stream_open_flags(const char *mode)
+{
+	int flags;
+	switch (*mode) {
+	case 'r': flags = O_RDONLY; break;
+	case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+	case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+	default:
+		errno = EINVAL;
+		return -1;
+	}
+	for (const char *m = mode + 1; *m; m++) {
+		if (*m == '+')
+			flags = (flags & ~O_ACCMODE) | O_RDWR;
+		else if (*m == 'x')
+			flags |= O_EXCL;
+		else if (*m == 'e')
+			flags |= O_CLOEXEC;
+	}
+	return flags;
+}
+
+static void link_stream(stream *s)
+{
+	s->back_link = &stream_list_anchor;
+	s->forward_link = stream_list_anchor.forward_link;
+	s->forward_link->back_link = s;
+	stream_list_anchor.forward_link = s;
+}
+
+stream *stream_allocate(int fd, size_t size, size_t extra)
+{
+	size_t total;
+	if (__builtin_add_overflow(sizeof(stream) + STREAM_PUSHBACK_ROOM + extra, size, &total))
+		total = SIZE_MAX;
+	stream *s = static_cast<stream *>(malloc_zeroed(total));
+	if (!s) {
+		errno = ENOMEM;
+		return nullptr;
+	}
+	s->descriptor = fd;
+	s->buffer = s->read_pos = reinterpret_cast<unsigned char *>(s + 1) + extra;
+	s->buffer_size = size;
+	s->buffer_mode = mode_full;
+	link_stream(s);
+	return s;
+}
+
+stream *stream_create(int fd)
+{
+	stream *s = stream_allocate(fd, STREAM_BUFFER_SIZE, 0);
+	if (!s)
+		return nullptr;
+	// The terminal test fails with ENOTTY on every file and pipe; a stream that was
+	// created successfully must not leave that behind.
+	int saved = errno;
+	if (isatty(fd))
+		s->buffer_mode = mode_line;
+	errno = saved;
+	return s;
+}
 
 }
 
 using ember::stream_list_anchor;
+using ember::stream_create;
+using ember::stream_open_flags;
+using ember::link_stream;
+
+namespace {
+
+// The standard streams exist even when start-up finds no memory for them: a record here
+// with a small area of its own, unbuffered, keeps them working (stdin keeps its pushback).
+constexpr unsigned fallback_buffer_size = 16;
+
+struct fallback_stream {
+	stream record;
+	unsigned char area[STREAM_PUSHBACK_ROOM + fallback_buffer_size];
+};
+
+fallback_stream fallback_streams[3];
+
+bool is_fallback(const stream *s)
+{
+	return s >= &fallback_streams[0].record && s <= &fallback_streams[2].record;
+}
+
+FILE *standard_stream(int fd)
+{
+	int saved = errno;
+	stream *s = stream_create(fd);
+	if (s)
+		return s;
+	errno = saved;
+	s = &fallback_streams[fd].record;
+	s->descriptor = fd;
+	s->buffer = s->read_pos = fallback_streams[fd].area;
+	s->buffer_size = fallback_buffer_size;
+	s->buffer_mode = mode_unbuffered;
+	link_stream(s);
+	return s;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -22,68 +125,44 @@ FILE *stdin;
 FILE *stdout;
 FILE *stderr;
 
-FILE *fdopen(int fd, const char *)
+FILE *fdopen(int fd, const char *mode)
 {
-	stream *s = static_cast<stream *>(
-		malloc_zeroed(sizeof(stream) + STREAM_PUSHBACK_ROOM + STREAM_BUFFER_SIZE));
-	if (!s) {
-		errno = ENOMEM;
+	int flags = stream_open_flags(mode);
+	if (flags < 0)
+		return nullptr;
+	int current = fcntl(fd, F_GETFL);
+	if (current < 0)
+		return nullptr;
+	int access = current & O_ACCMODE;
+	if (access != O_RDWR && access != (flags & O_ACCMODE)) {
+		errno = EINVAL;
 		return nullptr;
 	}
-	s->descriptor = fd;
-	s->buffer = s->read_pos = reinterpret_cast<unsigned char *>(s + 1);
-	s->buffer_size = STREAM_BUFFER_SIZE;
-	// The terminal test fails with ENOTTY on every file and pipe; a stream that was
-	// created successfully must not leave that behind.
-	int saved = errno;
-	s->buffer_mode = isatty(fd) ? mode_line : mode_full;
-	errno = saved;
-
-	s->back_link = &stream_list_anchor;
-	s->forward_link = stream_list_anchor.forward_link;
-	s->forward_link->back_link = s;
-	stream_list_anchor.forward_link = s;
+	if ((flags & O_APPEND) && !(current & O_APPEND) && fcntl(fd, F_SETFL, current | O_APPEND) < 0)
+		return nullptr;
+	if ((flags & O_CLOEXEC) && fcntl(fd, F_SETFD, FD_CLOEXEC) < 0)
+		return nullptr;
+	stream *s = stream_create(fd);
+	if (s)
+		s->appending = (current | flags) & O_APPEND ? 1 : 0;
 	return s;
 }
 
 FILE *fopen(const char *path, const char *mode)
 {
-	int access, creation;
-	switch (*mode) {
-	case 'r':
-		access = O_RDONLY;
-		creation = 0;
-		break;
-	case 'w':
-		access = O_WRONLY;
-		creation = O_CREAT | O_TRUNC;
-		break;
-	case 'a':
-		access = O_WRONLY;
-		creation = O_CREAT | O_APPEND;
-		break;
-	default:
-		errno = EINVAL;
+	int flags = stream_open_flags(mode);
+	if (flags < 0)
 		return nullptr;
-	}
-	// Only the first letter chooses the access, so "rw" cannot truncate a file meant to be read.
-	int extra = 0;
-	for (const char *m = mode + 1; *m; m++) {
-		if (*m == '+')
-			access = O_RDWR;
-		else if (*m == 'x')
-			extra |= O_EXCL;
-		else if (*m == 'e')
-			extra |= O_CLOEXEC;
-	}
-	int fd = open(path, access | creation | extra, 0666);
+	int fd = open(path, flags, 0666);
 	if (fd < 0)
 		return nullptr;
-	FILE *s = fdopen(fd, mode);
+	stream *s = stream_create(fd);
 	if (!s) {
 		close(fd);
 		errno = ENOMEM;
+		return nullptr;
 	}
+	s->appending = flags & O_APPEND ? 1 : 0;
 	return s;
 }
 
@@ -93,24 +172,24 @@ int fclose(FILE *s)
 	bool output = s->pending_count;
 	bool lost = fflush(s) && output;
 	int saved = errno;
-	int result = close(s->descriptor);
+	int result = ember::stream_io_close(s);
 	if (lost) {
 		errno = saved;
 		result = EOF;
 	}
 	s->back_link->forward_link = s->forward_link;
 	s->forward_link->back_link = s->back_link;
-	free(s);
+	if (!is_fallback(s))
+		free(s);
 	return result;
 }
 
 void create_standard_streams(void)
 {
-	stdin = fdopen(0, "r");
-	stdout = fdopen(1, "w");
-	stderr = fdopen(2, "w");
-	if (stderr)
-		stderr->buffer_mode = mode_unbuffered;
+	stdin = standard_stream(0);
+	stdout = standard_stream(1);
+	stderr = standard_stream(2);
+	stderr->buffer_mode = mode_unbuffered;
 }
 
 }

@@ -8,7 +8,8 @@
 extern "C" {
 
 // A text too long for the stack buffer is formatted again into a block of its own size rather
-// than cut: the caller would be told of fewer bytes than it asked for and not why.
+// than cut: the caller would be told of fewer bytes than it asked for and not why. A text the
+// stream did not wholly take is an output error: the result is negative.
 int vfprintf(FILE *s, const char *format, va_list ap)
 {
 	char text[32768];
@@ -18,7 +19,9 @@ int vfprintf(FILE *s, const char *format, va_list ap)
 	if (length < 0 || length < static_cast<int>(sizeof text)) {
 		va_end(again);
 		// One write per text, so the stream's buffering mode alone decides the kernel writes.
-		return length < 0 ? length : static_cast<int>(stream_write(text, length, s));
+		if (length < 0 || stream_write(text, length, s) == static_cast<size_t>(length))
+			return length;
+		return EOF;
 	}
 	char *whole = static_cast<char *>(malloc(static_cast<size_t>(length) + 1));
 	if (whole)
@@ -26,9 +29,9 @@ int vfprintf(FILE *s, const char *format, va_list ap)
 	va_end(again);
 	if (!whole)
 		return -1;
-	int written = static_cast<int>(stream_write(whole, length, s));
+	size_t written = stream_write(whole, length, s);
 	free(whole);
-	return written;
+	return written == static_cast<size_t>(length) ? length : EOF;
 }
 
 int fprintf(FILE *s, const char *format, ...)

@@ -13,6 +13,20 @@ int stream_get_byte_slow(stream *s)
 	return stream_read(&c, 1, s) ? c : EOF;
 }
 
+// With nothing buffered the input may start anywhere in the area, so the whole area is room.
+bool stream_give_back(stream *s, const void *bytes, size_t count)
+{
+	if (s->pending_count)
+		return false;
+	unsigned char *at = s->unread_count ? s->read_pos : s->buffer + STREAM_PUSHBACK_ROOM + s->buffer_size;
+	if (count > static_cast<size_t>(at - s->buffer))
+		return false;
+	s->read_pos = at - count;
+	memcpy(s->read_pos, bytes, count);
+	s->unread_count += count;
+	return true;
+}
+
 }
 
 using namespace ember;
@@ -41,11 +55,10 @@ size_t stream_read(void *destination, size_t count, FILE *s)
 		}
 		bool refill = count < s->buffer_size;
 		unsigned char *into = refill ? s->buffer + STREAM_PUSHBACK_ROOM : d;
-		ssize_t n = read(s->descriptor, into, refill ? s->buffer_size : count);
+		ssize_t n = stream_io_read(s, into, refill ? s->buffer_size : count);
 		if (n < 0) {
-			// An empty non-blocking descriptor (EAGAIN) ends the call rather than spinning.
-			if (errno == EINTR)
-				continue;
+			// An empty non-blocking descriptor (EAGAIN) and a signal the program asked to be
+			// interrupted by (EINTR) end the call too: retrying would spin or never time out.
 			s->failed = 1;
 			break;
 		}
@@ -80,7 +93,13 @@ size_t fread(void *destination, size_t size, size_t nmemb, FILE *s)
 		s->unread_count -= count;
 		return nmemb;
 	}
-	return stream_read(destination, count, s) / size;
+	bool failed_before = s->failed;
+	size_t stored = stream_read(destination, count, s);
+	// A part of an element is not counted, so when the read fails it goes back for the next
+	// call (after a signal, say).
+	if (size_t part = stored % size; part && s->failed && !failed_before)
+		stream_give_back(s, static_cast<unsigned char *>(destination) + stored - part, part);
+	return stored / size;
 }
 
 int fgetc(FILE *s)
@@ -97,6 +116,11 @@ int getchar(void)
 {
 	return stream_get_byte(stdin);
 }
+
+int fgetc_unlocked(FILE *) __attribute__((alias("fgetc")));
+int getc_unlocked(FILE *) __attribute__((alias("getc")));
+int getchar_unlocked(void) __attribute__((alias("getchar")));
+size_t fread_unlocked(void *, size_t, size_t, FILE *) __attribute__((alias("fread")));
 
 int ungetc(int c, FILE *s)
 {

@@ -13,7 +13,7 @@ int fseeko(FILE *s, off_t offset, int whence)
 		return -1;
 	if (whence == SEEK_CUR)
 		offset -= s->unread_count;
-	if (lseek(s->descriptor, offset, whence) < 0) {
+	if (stream_io_seek(s, offset, whence) < 0) {
 		s->failed = 1;
 		return -1;
 	}
@@ -22,9 +22,11 @@ int fseeko(FILE *s, off_t offset, int whence)
 	return 0;
 }
 
+// Output pending on an append stream will land at the end of the file, wherever the
+// descriptor stands now; the flush goes there anyway, so moving it there costs nothing.
 off_t ftello(FILE *s)
 {
-	off_t position = lseek(s->descriptor, 0, SEEK_CUR);
+	off_t position = stream_io_seek(s, 0, s->appending && s->pending_count ? SEEK_END : SEEK_CUR);
 	if (position < 0) {
 		s->failed = 1;
 		return -1;

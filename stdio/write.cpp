@@ -13,15 +13,14 @@ int stream_flush(stream *s)
 		return fseeko(s, 0, SEEK_CUR);
 	unsigned char *p = s->buffer;
 	while (s->pending_count) {
-		ssize_t n = write(s->descriptor, p, s->pending_count);
+		ssize_t n = stream_io_write(s, p, s->pending_count);
 		if (n > 0) {
 			p += n;
 			s->pending_count -= n;
 			continue;
 		}
-		if (n < 0 && errno == EINTR)
-			continue;
-		// A descriptor that is full (EAGAIN) ends the flush too: retrying would spin.
+		// A descriptor that is full (EAGAIN) or a signal (EINTR) ends the flush too: retrying
+		// would spin, or never let the program's timeout through.
 		if (n < 0)
 			s->failed = 1;
 		else
@@ -46,10 +45,8 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 		}
 		size_t n;
 		if (count >= s->buffer_size) {
-			ssize_t written = write(s->descriptor, source, count);
+			ssize_t written = stream_io_write(s, source, count);
 			if (written < 0) {
-				if (errno == EINTR)
-					continue;
 				s->failed = 1;
 				return total;
 			}
@@ -70,6 +67,17 @@ size_t stream_buffer_write(const unsigned char *source, size_t count, stream *s)
 		count -= n;
 	}
 	return total;
+}
+
+// A stream that flushes as it writes (line-buffered or unbuffered) tells the caller what
+// reached the descriptor: when the flush fails, the bytes of this request still pending are
+// given up, so that a caller who writes them again writes them once. Output pending from
+// before the request stays.
+static size_t give_up_unwritten(stream *s, size_t accepted)
+{
+	size_t kept = s->pending_count < accepted ? s->pending_count : accepted;
+	s->pending_count -= kept;
+	return accepted - kept;
 }
 
 int stream_put_byte_slow(unsigned char byte, stream *s)
@@ -96,13 +104,16 @@ size_t stream_write(const void *source, size_t count, FILE *s)
 			return stream_buffer_write(p, count, s);
 		size_t head = static_cast<const unsigned char *>(newline) - p + 1;
 		size_t accepted = stream_buffer_write(p, head, s);
-		if (stream_flush(s) || accepted < head || head == count)
-			return accepted;
+		if (accepted < head || stream_flush(s))
+			return give_up_unwritten(s, accepted);
+		if (head == count)
+			return head;
 		return head + stream_buffer_write(p + head, count - head, s);
 	}
 	size_t accepted = stream_buffer_write(p, count, s);
-	stream_flush(s);
-	return accepted;
+	if (accepted < count || stream_flush(s))
+		return give_up_unwritten(s, accepted);
+	return count;
 }
 
 } // extern "C"
@@ -145,5 +156,8 @@ int fflush(FILE *s)
 			result |= stream_flush(t);
 	return result;
 }
+
+size_t fwrite_unlocked(const void *, size_t, size_t, FILE *) __attribute__((alias("fwrite")));
+int fflush_unlocked(FILE *) __attribute__((alias("fflush")));
 
 }

@@ -59,9 +59,30 @@ static int ref_putc(int c, FILE *f)
 	return stream_write(&byte, 1, f) ? byte : EOF;
 }
 
+/* Bytes a failed call took go back in front of the input; with nothing buffered the whole
+   area is room. */
+static int ref_give_back(FILE *f, const void *bytes, size_t n)
+{
+	if (f->pending_count)
+		return 0;
+	unsigned char *at = f->unread_count ? f->read_pos : f->buffer + STREAM_PUSHBACK_ROOM + f->buffer_size;
+	if (n > (size_t)(at - f->buffer))
+		return 0;
+	f->read_pos = at - n;
+	memcpy(f->read_pos, bytes, n);
+	f->unread_count += n;
+	return 1;
+}
+
 static size_t ref_read(void *d, size_t size, size_t n, FILE *f)
 {
-	return size ? stream_read(d, size * n, f) / size : 0;
+	if (!size)
+		return 0;
+	int failed_before = f->failed;
+	size_t stored = stream_read(d, size * n, f), part = stored % size;
+	if (part && f->failed && !failed_before)
+		ref_give_back(f, (unsigned char *)d + stored - part, part);
+	return stored / size;
 }
 
 static size_t ref_write(const void *s, size_t size, size_t n, FILE *f)
@@ -79,8 +100,10 @@ static char *ref_gets(char *d, int size, FILE *f)
 		int c = ref_getc(f);
 		if (c == EOF) {
 			*p = 0;
-			int error = ferror(f) && !failed_before;
-			return p == d || error || !feof(f) ? NULL : d;
+			if (p == d)
+				return NULL;
+			int error = (ferror(f) && !failed_before) || !feof(f);
+			return error && ref_give_back(f, d, (size_t)(p - d)) ? NULL : d;
 		}
 		*p++ = (char)c;
 		if (c == '\n')
@@ -94,23 +117,28 @@ static ssize_t ref_getdelim(char **line, size_t *size, int delimiter, FILE *f)
 {
 	if (!*line)
 		*size = 0;
+	int failed_before = f->failed;
 	size_t length = 0;
 	for (;;) {
-		int c = ref_getc(f);
-		if (c == EOF && (length == 0 || !f->at_end))
-			return -1;
 		if (length + 2 > *size) {
 			size_t grown = *size < 120 ? 120 : *size + *size / 2;
 			char *bigger = realloc(*line, grown);
 			if (!bigger) {
 				f->failed = 1;
+				ref_give_back(f, *line, length);
 				return -1;
 			}
 			*line = bigger;
 			*size = grown;
 		}
-		if (c == EOF)
+		int c = ref_getc(f);
+		if (c == EOF) {
+			if (length == 0)
+				return -1;
+			if (((f->failed && !failed_before) || !f->at_end) && ref_give_back(f, *line, length))
+				return -1;
 			break;
+		}
 		(*line)[length++] = (char)c;
 		if (c == (unsigned char)delimiter)
 			break;

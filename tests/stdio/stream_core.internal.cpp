@@ -203,7 +203,7 @@ static void writing_and_flushing(void)
 	int p[2];
 	pipe(p);
 	write(p[1], "xyz", 3);
-	f = fdopen(p[0], "r+");
+	f = fdopen(p[0], "r");
 	CHECK_INT(fgetc(f), 'x');
 	// Flushing all streams passes over buffered input, so the pipe is not even tried.
 	CHECK_INT(fflush(NULL), 0);

@@ -294,9 +294,8 @@ static void check_after_end_and_errors(void)
 	CHECK(fgets(line, sizeof line, f) == NULL);
 	fclose(f);
 
-	/* A stream on a descriptor open for writing only cannot read. */
-	fd = open(path, O_WRONLY);
-	f = fdopen(fd, "r");
+	/* A stream open for writing only cannot read. */
+	f = fopen(path, "a");
 	errno = 0;
 	CHECK_INT(fgetc(f), EOF);
 	CHECK(ferror(f) && !feof(f));
@@ -307,16 +306,16 @@ static void check_after_end_and_errors(void)
 	clearerr(f);
 	CHECK_INT(fread(block, 1, 1, f), 0);
 	CHECK(ferror(f));
-	/* A stream on a descriptor open for reading only cannot write, not even one byte. */
+	/* A stream open for reading only cannot write, not even one byte; unbuffered, the
+	   failure shows at once and the byte is not kept for later. */
 	fclose(f);
-	fd = open(path, O_RDONLY);
-	f = fdopen(fd, "w");
+	f = fopen(path, "r");
 	CHECK_INT(setvbuf(f, NULL, _IONBF, 0), 0);
 	errno = 0;
-	CHECK_INT(fputc('x', f), 'x');
+	CHECK_INT(fputc('x', f), EOF);
 	CHECK(ferror(f));
 	CHECK_INT(errno, EBADF);
-	CHECK_INT(fclose(f), EOF);
+	CHECK_INT(fclose(f), 0);
 
 	/* A pipe holding input cannot hand it back, so it takes no byte. */
 	int p[2];
@@ -369,14 +368,19 @@ static void check_formatted(void)
 	big[32767] = 'q';
 	fclose(f);
 
-	/* An unbuffered stream whose descriptor is not open accepts the text and keeps it. */
+	/* An unbuffered stream whose descriptor is not open reports the failure, and keeps
+	   nothing of the text for later: the caller was told it was not written. */
 	int saved = dup(2);
 	close(2);
-	CHECK_INT(fprintf(stderr, "kept %d", 7), 6);
-	CHECK(ferror(stderr));
+	errno = 0;
+	int result = fprintf(stderr, "lost %d", 7);
+	int error = errno;
 	stderr_to_file();
+	CHECK(result < 0);
+	CHECK_INT(error, EBADF);
+	CHECK(ferror(stderr));
 	CHECK_INT(fflush(stderr), 0);
-	CHECK_STR(file_text(NULL), "kept 7");
+	CHECK_STR(file_text(NULL), "");
 
 	/* perror writes the text, a colon and space, the message and a newline to stderr; with
 	   no text or an empty one, the message and the newline alone. errno stays. */
