@@ -38,6 +38,21 @@ int __printf_chk(int flag, const char *format, ...)
 	return n;
 }
 
+int __vdprintf_chk(int fd, int flag, const char *format, va_list ap)
+{
+	ember::check_format(flag, format);
+	return vdprintf(fd, format, ap);
+}
+
+int __dprintf_chk(int fd, int flag, const char *format, ...)
+{
+	va_list ap;
+	va_start(ap, format);
+	int n = __vdprintf_chk(fd, flag, format, ap);
+	va_end(ap);
+	return n;
+}
+
 int __vasprintf_chk(char **out, int flag, const char *format, va_list ap)
 {
 	ember::check_format(flag, format);

@@ -23,11 +23,16 @@ int __printf_chk(int flag, const char *format, ...);
 int __fprintf_chk(struct __stream *stream, int flag, const char *format, ...);
 int __vprintf_chk(int flag, const char *format, va_list ap);
 int __vfprintf_chk(struct __stream *stream, int flag, const char *format, va_list ap);
+int __dprintf_chk(int fd, int flag, const char *format, ...);
+int __vdprintf_chk(int fd, int flag, const char *format, va_list ap);
 int __asprintf_chk(char **out, int flag, const char *format, ...);
 int __vasprintf_chk(char **out, int flag, const char *format, va_list ap);
 char *__fgets_chk(char *destination, size_t destination_size, int size, struct __stream *stream);
 size_t __fread_chk(void *destination, size_t destination_size, size_t size, size_t nmemb,
                    struct __stream *stream);
+char *__fgets_unlocked_chk(char *destination, size_t destination_size, int size, struct __stream *stream);
+size_t __fread_unlocked_chk(void *destination, size_t destination_size, size_t size, size_t nmemb,
+                            struct __stream *stream);
 
 #if __EMBER_FORTIFY
 __ember_checked int sprintf(char *__restrict buf, const char *__restrict format, ...)
@@ -74,6 +79,16 @@ __ember_checked int vfprintf(struct __stream *__restrict stream, const char *__r
 	return __builtin___vfprintf_chk(stream, 1, format, ap);
 }
 
+__ember_checked int dprintf(int fd, const char *__restrict format, ...)
+{
+	return __dprintf_chk(fd, 1, format, __builtin_va_arg_pack());
+}
+
+__ember_checked int vdprintf(int fd, const char *__restrict format, va_list ap)
+{
+	return __vdprintf_chk(fd, 1, format, ap);
+}
+
 __ember_checked int asprintf(char **__restrict out, const char *__restrict format, ...)
 {
 	return __asprintf_chk(out, 1, format, __builtin_va_arg_pack());
@@ -87,6 +102,8 @@ __ember_checked int vasprintf(char **__restrict out, const char *__restrict form
 
 char *__ember_fgets(char *, int, struct __stream *) __asm__("fgets");
 size_t __ember_fread(void *, size_t, size_t, struct __stream *) __asm__("fread");
+char *__ember_fgets_unlocked(char *, int, struct __stream *) __asm__("fgets_unlocked");
+size_t __ember_fread_unlocked(void *, size_t, size_t, struct __stream *) __asm__("fread_unlocked");
 
 __ember_checked char *fgets(char *__restrict destination, int size, struct __stream *__restrict stream)
 {
@@ -103,6 +120,23 @@ __ember_checked size_t fread(void *__restrict destination, size_t size, size_t n
 	if (__ember_size0(destination) == (size_t)-1)
 		return __ember_fread(destination, size, nmemb, stream);
 	return __fread_chk(destination, __ember_size0(destination), size, nmemb, stream);
+}
+
+__ember_checked char *fgets_unlocked(char *__restrict destination, int size, struct __stream *__restrict stream)
+{
+	if (__ember_fits(size, 1, __ember_size1(destination)))
+		return __ember_fgets_unlocked(destination, size, stream);
+	return __fgets_unlocked_chk(destination, __ember_size1(destination), size, stream);
+}
+
+__ember_checked size_t fread_unlocked(void *__restrict destination, size_t size, size_t nmemb,
+                                      struct __stream *__restrict stream)
+{
+	if (__builtin_constant_p(size) && size != 0 && __ember_fits(nmemb, size, __ember_size0(destination)))
+		return __ember_fread_unlocked(destination, size, nmemb, stream);
+	if (__ember_size0(destination) == (size_t)-1)
+		return __ember_fread_unlocked(destination, size, nmemb, stream);
+	return __fread_unlocked_chk(destination, __ember_size0(destination), size, nmemb, stream);
 }
 #endif
 

@@ -173,6 +173,22 @@ static long c_fread(int plain, size_t n)
 	return summary(d, n, (long)r);
 }
 
+static long c_fgets_unlocked(int plain, size_t n)
+{
+	char d[8];
+	char *r = plain ? PLAIN(char *, fgets_unlocked, (char *, int, FILE *))(d, (int)n, zero_stream)
+	                : fgets_unlocked(d, (int)n, zero_stream);
+	return summary(d, n, r - d);
+}
+
+static long c_fread_unlocked(int plain, size_t n)
+{
+	char d[8];
+	size_t r = plain ? PLAIN(size_t, fread_unlocked, (void *, size_t, size_t, FILE *))(d, 1, n, zero_stream)
+	                 : fread_unlocked(d, 1, n, zero_stream);
+	return summary(d, n, (long)r);
+}
+
 static long c_read(int plain, size_t n)
 {
 	char d[8];
@@ -381,6 +397,8 @@ static const struct checked_case cases[] = {
 	{"vsnprintf", c_vsnprintf, 8, 9},
 	{"fgets", c_fgets, 8, 9},
 	{"fread", c_fread, 8, 9},
+	{"fgets_unlocked", c_fgets_unlocked, 8, 9},
+	{"fread_unlocked", c_fread_unlocked, 8, 9},
 	{"read", c_read, 8, 9},
 	{"pread", c_pread, 8, 9},
 	{"readlink", c_readlink, 8, 9},

@@ -45,6 +45,15 @@ static long c_fprintf(int plain, size_t n)
 	return summary("", 0, r * 64 + count);
 }
 
+static long c_dprintf(int plain, size_t n)
+{
+	char copy[16];
+	const char *f = pick(n, copy);
+	int count = -1;
+	int r = plain ? PLAIN(int, dprintf, (int, const char *, ...))(1, f, "cd", &count) : dprintf(1, f, "cd", &count);
+	return summary("", 0, r * 64 + count);
+}
+
 static long c_asprintf(int plain, size_t n)
 {
 	char copy[16], *out = NULL;
@@ -108,6 +117,7 @@ static int v_call(int plain, int which, const char *f, ...)
 	case 3: r = plain ? PLAIN(int, vsprintf, (char *, const char *, va_list))(d, f, ap) : vsprintf(d, f, ap); break;
 	case 4: r = plain ? PLAIN(int, vsnprintf, (char *, size_t, const char *, va_list))(d, sizeof d, f, ap)
 	                  : vsnprintf(d, sizeof d, f, ap); break;
+	case 6: r = plain ? PLAIN(int, vdprintf, (int, const char *, va_list))(1, f, ap) : vdprintf(1, f, ap); break;
 	case 5:
 		if (plain)
 			PLAIN(void, vsyslog, (int, const char *, va_list))(LOG_DEBUG, f, ap);
@@ -134,12 +144,14 @@ V_CASE(c_vasprintf, 2)
 V_CASE(c_vsprintf, 3)
 V_CASE(c_vsnprintf, 4)
 V_CASE(c_vsyslog, 5)
+V_CASE(c_vdprintf, 6)
 
 static const struct checked_case cases[] = {
 	{"printf", c_printf, 0, 0},     {"fprintf", c_fprintf, 0, 0},   {"asprintf", c_asprintf, 0, 0},
 	{"sprintf", c_sprintf, 0, 0},   {"snprintf", c_snprintf, 0, 0}, {"syslog", c_syslog, 0, 0},
 	{"vprintf", c_vprintf, 0, 0},   {"vfprintf", c_vfprintf, 0, 0}, {"vasprintf", c_vasprintf, 0, 0},
 	{"vsprintf", c_vsprintf, 0, 0}, {"vsnprintf", c_vsnprintf, 0, 0}, {"vsyslog", c_vsyslog, 0, 0},
+	{"dprintf", c_dprintf, 0, 0},   {"vdprintf", c_vdprintf, 0, 0},
 };
 
 int main(int argc, char **argv)
