@@ -21,7 +21,7 @@ CXXFLAGS := $(ARCH) -Os -std=gnu++20 -ffreestanding -fno-exceptions -fno-rtti \
             -Wall -Wextra -MMD -MP
 ASFLAGS  := $(ARCH) -nostdinc -Iinclude -I.
 
-SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify regex
+SUBSYSTEMS := startup syscalls string ctype format malloc stdio process signal services time locale resolver fortify regex math
 SRCS     := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.cpp $(d)/*.S))
 OBJS     := $(SRCS:%=$(B)/obj/%.o) $(B)/obj/gen/entries.S.o
 EXPORTS  := $(foreach d,$(SUBSYSTEMS),$(wildcard $(d)/*.exports))
@@ -104,8 +104,8 @@ $(STAMP): $(B)/image.elf $(B)/gen/exports.list startup/client/start.cpp
 .PHONY: headers
 headers: $(B)/gen/syscall.h
 	@mkdir -p $(ROOT)/include/sys
-	@cp -R include/. $(ROOT)/include/
-	@cp $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
+	@cp -Rp include/. $(ROOT)/include/
+	@cp -p $(B)/gen/syscall.h $(ROOT)/include/sys/syscall.h
 
 # sys/syscall.h carries the call numbers of the cross compiler's kernel headers.
 $(B)/gen/syscall.h: syscalls/syscall_h.awk
@@ -119,10 +119,14 @@ $(B)/bin/%: tools/%.in
 	chmod +x $@
 
 # Each image's sections, then the size of the image file the kernel maps.
+# The image's code and read-only data, zlib included, stay within IMAGE_LIMIT bytes.
+IMAGE_LIMIT := 131072
 size: $(SIZE_IMAGES)
 	$(SIZE) $^
 	@for f in $^; do $(OBJCOPY) --strip-all $$f $$f.bare; \
 	 echo "$$f: image file $$(wc -c < $$f.bare) bytes"; rm -f $$f.bare; done
+	@text=$$($(SIZE) $(B)/image.elf | awk 'NR == 2 { print $$1 }'); \
+	 echo "code and read-only data: $$text of at most $(IMAGE_LIMIT) bytes ($$((($(IMAGE_LIMIT) - text))) to spare)"
 
 # --- example, tests, benchmarks ----------------------------------------------------------
 

@@ -40,6 +40,9 @@ struct mntent *getmntent(FILE *stream);
 struct mntent *getmntent_r(FILE *stream, struct mntent *entry, char *buffer, int size);
 /* Closes the stream when there is one; always 1. */
 int endmntent(FILE *stream);
+/* Appends entry to stream as one line, spaces, tabs, newlines and backslashes in its fields
+   written as \040, \011, \012 and \134; 0, or 1 when the stream failed. */
+int addmntent(FILE *stream, const struct mntent *entry);
 /* The start of the option named option in entry->mnt_opts (a whole option, with or without
    "=value" after it), or null when the entry does not have it. */
 char *hasmntopt(const struct mntent *entry, const char *option);

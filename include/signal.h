@@ -132,6 +132,11 @@ int sigfillset(sigset_t *set);
 int sigaddset(sigset_t *set, int sig);
 int sigdelset(sigset_t *set, int sig);
 int sigismember(const sigset_t *set, int sig);
+/* 1 when set holds no signal, else 0. */
+int sigisemptyset(const sigset_t *set);
+/* dest becomes the intersection or the union of left and right; 0. */
+int sigandset(sigset_t *dest, const sigset_t *left, const sigset_t *right);
+int sigorset(sigset_t *dest, const sigset_t *left, const sigset_t *right);
 
 int kill(pid_t pid, int sig);
 int raise(int sig);

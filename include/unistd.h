@@ -56,6 +56,7 @@ extern "C" {
 #define _SC_EXPR_NEST_MAX                21
 #define _SC_LINE_MAX                     22
 #define _SC_IOV_MAX                      23
+#define _SC_UIO_MAXIOV                   _SC_IOV_MAX
 #define _SC_ATEXIT_MAX                   24
 #define _SC_GETPW_R_SIZE_MAX             25
 #define _SC_GETGR_R_SIZE_MAX             26
@@ -187,6 +188,9 @@ extern "C" {
 
 /* Names for confstr. */
 #define _CS_PATH 0
+/* The environment a program needs to behave as POSIX asks: none here, the empty text. */
+#define _CS_V6_ENV 1148
+#define _CS_V7_ENV 1149
 
 /* The environment: name=value strings up to a null pointer. */
 extern char **environ;

@@ -1,5 +1,6 @@
 // malloc.cpp: the allocator: every block on one address-ordered list, free blocks also newest first.
 #include <stdlib.h>
+#include <malloc.h>
 #include <errno.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -273,6 +274,12 @@ void *calloc(size_t count, size_t size)
 		return nullptr;
 	}
 	return malloc_zeroed(static_cast<size_t>(total));
+}
+
+// A block handed out keeps every byte of its span after the header, rounding included.
+size_t malloc_usable_size(void *p)
+{
+	return p ? block_of(p)->span - header_size : 0;
 }
 
 // For the library's own tests: walks both lists and returns the number of broken invariants.

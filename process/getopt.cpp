@@ -117,13 +117,29 @@ int long_option(int argc, char *const argv[], const struct option *options, int 
 	return 0;
 }
 
-// Where the options end, -1; otherwise 0 with argv[optind] the next option element. The
-// vector ends at argc or at a null element, whichever comes first.
-int at_end(int argc, char *const argv[])
+// A '+' first in the option string asks for what these parsers always do (stop at the first
+// operand); a '-' first asks for every operand in its turn, as option 1. Either is passed over.
+const char *option_letters(const char *optstring, bool &operands)
+{
+	operands = *optstring == '-';
+	return optstring + (*optstring == '+' || *optstring == '-');
+}
+
+// Where the options end, -1; otherwise 0 with argv[optind] the next option element, or 1 with
+// the operand in optarg when operands asks for them. The vector ends at argc or at a null
+// element, whichever comes first.
+int at_end(int argc, char *const argv[], bool operands)
 {
 	const char *arg = optind < argc ? argv[optind] : nullptr;
-	if (!arg || arg[0] != '-' || arg[1] == 0)
+	if (!arg)
 		return -1;
+	if (arg[0] != '-' || arg[1] == 0) {
+		if (!operands)
+			return -1;
+		optarg = const_cast<char *>(arg);
+		optind++;
+		return 1;
+	}
 	if (arg[1] == '-' && arg[2] == 0) {
 		optind++;
 		return -1;
@@ -143,8 +159,10 @@ int opterr = 1;
 
 int getopt(int argc, char *const argv[], const char *optstring)
 {
+	bool operands;
+	optstring = option_letters(optstring, operands);
 	restart_if_needed(short_scan, argc, argv, optstring);
-	int result = at_end(argc, argv);
+	int result = at_end(argc, argv, operands);
 	if (result == 0)
 		result = short_option(short_scan, argc, argv, optstring);
 	short_scan.left_at = optind;
@@ -154,8 +172,10 @@ int getopt(int argc, char *const argv[], const char *optstring)
 int getopt_long(int argc, char *const argv[], const char *optstring,
                 const struct option *options, int *index)
 {
+	bool operands;
+	optstring = option_letters(optstring, operands);
 	restart_if_needed(long_scan, argc, argv, optstring);
-	int result = at_end(argc, argv);
+	int result = at_end(argc, argv, operands);
 	if (result == 0) {
 		if (argv[optind][1] == '-')
 			result = long_option(argc, argv, options, index, 2);
@@ -167,19 +187,23 @@ int getopt_long(int argc, char *const argv[], const char *optstring,
 }
 
 // As getopt_long, but "-name" is a long option too when the table has that name; otherwise
-// the element is a cluster of short options.
+// the element is a cluster of short options. A lone letter that the option string lists
+// ("-a") stays the short option even when the table has that name too.
 int getopt_long_only(int argc, char *const argv[], const char *optstring,
                      const struct option *options, int *index)
 {
+	bool operands;
+	optstring = option_letters(optstring, operands);
 	restart_if_needed(long_only_scan, argc, argv, optstring);
-	int result = at_end(argc, argv);
+	int result = at_end(argc, argv, operands);
 	if (result == 0) {
 		const char *arg = argv[optind];
 		const char *next = long_only_scan.next_char;
 		bool inside = next > arg && next < arg + strlen(arg);
+		bool short_letter = arg[2] == 0 && arg[1] != ':' && strchr(optstring, arg[1]);
 		if (arg[1] == '-')
 			result = long_option(argc, argv, options, index, 2);
-		else if (!inside && find_long(options, arg + 1))
+		else if (!inside && !short_letter && find_long(options, arg + 1))
 			result = long_option(argc, argv, options, index, 1);
 		else
 			result = short_option(long_only_scan, argc, argv, optstring);

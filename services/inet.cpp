@@ -25,13 +25,14 @@ bool part_in_range(const char *text, const char *end, unsigned value)
 
 // The one form inet_pton takes: four parts of one to three decimal digits between single dots,
 // and nothing before or after them. inet_aton's blanks, signs, longer parts and trailing text
-// would let a program that checks an address accept what is none.
+// would let a program that checks an address accept what is none; a part with a leading zero
+// ("010") is refused too: other readers of addresses take it for octal.
 bool dotted_quad(const char *text)
 {
 	int parts = 0, digits = 0;
 	for (;; text++) {
 		if (static_cast<unsigned>(*text - '0') <= 9) {
-			if (++digits > 3)
+			if (++digits > 3 || (digits == 2 && text[-1] == '0'))
 				return false;
 		} else if ((*text == '.' || *text == 0) && digits && parts < 4) {
 			parts++;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <sys/auxv.h>
 #include "startup/process.h"
-#include "stdio/stream.h"
 
 extern "C" {
 
@@ -44,7 +43,6 @@ void library_init(unsigned long *initial_stack)
 
 	page_size = auxv_values[AT_PAGESZ];
 	page_shift = 31 - __builtin_clz(page_size);
-	create_standard_streams();
 	environ = envp;
 	program_invocation_name = argc ? argv[0] : nullptr;
 

@@ -89,6 +89,10 @@ size_t confstr(int name, char *buffer, size_t size)
 	case _CS_PATH:
 		text = "/bin:/usr/bin";
 		break;
+	case _CS_V6_ENV:
+	case _CS_V7_ENV:
+		text = "";
+		break;
 	default:
 		errno = EINVAL;
 		return 0;

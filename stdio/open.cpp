@@ -7,10 +7,27 @@
 #include <unistd.h>
 #include "stdio/stream.h"
 
+namespace {
+
+// The standard streams need nothing from the allocator: their records and buffers are the
+// library's own and sit in the list of open streams from the start, so every process has them
+// whatever memory it finds, and start-up does no work for them. Whether stdin and stdout are
+// terminals, which buffer by lines, is asked at their first write (mode_probe). The list runs
+// from the anchor through stderr, stdout and stdin, as if they had been opened in turn.
+unsigned char standard_areas[3][STREAM_BUFFER_SIZE + STREAM_PUSHBACK_ROOM];
+extern stream standard_records[3];
+
+bool is_standard(const stream *s)
+{
+	return s >= &standard_records[0] && s <= &standard_records[2];
+}
+
+} // namespace
+
 namespace ember {
 
 constinit stream stream_list_anchor = {
-	0, 0, 0, 0, &stream_list_anchor, &stream_list_anchor, nullptr, nullptr, 0, 0, 0, 0, nullptr, 0,
+	0, 0, 0, 0, &standard_records[0], &standard_records[2], nullptr, nullptr, 0, 0, 0, 0, nullptr, 0,
 };
 
 // Only the first letter chooses the access, so "rw" cannot truncate a file meant to be read.
@@ -81,49 +98,25 @@ stream *stream_create(int fd)
 using ember::stream_list_anchor;
 using ember::stream_create;
 using ember::stream_open_flags;
-using ember::link_stream;
 
 namespace {
 
-// The standard streams exist even when start-up finds no memory for them: a record here
-// with a small area of its own, unbuffered, keeps them working (stdin keeps its pushback).
-constexpr unsigned fallback_buffer_size = 16;
-
-struct fallback_stream {
-	stream record;
-	unsigned char area[STREAM_PUSHBACK_ROOM + fallback_buffer_size];
+constinit stream standard_records[3] = {
+	{0, 0, 0, 0, &standard_records[1], &stream_list_anchor, standard_areas[0], standard_areas[0],
+	 0, 0, STREAM_BUFFER_SIZE, mode_probe, nullptr, 0},
+	{1, 0, 0, 0, &standard_records[2], &standard_records[0], standard_areas[1], standard_areas[1],
+	 0, 0, STREAM_BUFFER_SIZE, mode_probe, nullptr, 0},
+	{2, 0, 0, 0, &stream_list_anchor, &standard_records[1], standard_areas[2], standard_areas[2],
+	 0, 0, STREAM_BUFFER_SIZE, mode_unbuffered, nullptr, 0},
 };
-
-fallback_stream fallback_streams[3];
-
-bool is_fallback(const stream *s)
-{
-	return s >= &fallback_streams[0].record && s <= &fallback_streams[2].record;
-}
-
-FILE *standard_stream(int fd)
-{
-	int saved = errno;
-	stream *s = stream_create(fd);
-	if (s)
-		return s;
-	errno = saved;
-	s = &fallback_streams[fd].record;
-	s->descriptor = fd;
-	s->buffer = s->read_pos = fallback_streams[fd].area;
-	s->buffer_size = fallback_buffer_size;
-	s->buffer_mode = mode_unbuffered;
-	link_stream(s);
-	return s;
-}
 
 } // namespace
 
 extern "C" {
 
-FILE *stdin;
-FILE *stdout;
-FILE *stderr;
+FILE *stdin = &standard_records[0];
+FILE *stdout = &standard_records[1];
+FILE *stderr = &standard_records[2];
 
 FILE *fdopen(int fd, const char *mode)
 {
@@ -179,17 +172,9 @@ int fclose(FILE *s)
 	}
 	s->back_link->forward_link = s->forward_link;
 	s->forward_link->back_link = s->back_link;
-	if (!is_fallback(s))
+	if (!is_standard(s))
 		free(s);
 	return result;
-}
-
-void create_standard_streams(void)
-{
-	stdin = standard_stream(0);
-	stdout = standard_stream(1);
-	stderr = standard_stream(2);
-	stderr->buffer_mode = mode_unbuffered;
 }
 
 }

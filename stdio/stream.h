@@ -28,6 +28,7 @@ enum {
 	mode_unbuffered = 0,
 	mode_line = 1,
 	mode_full = 2,
+	mode_probe = 3, /* line buffering for a terminal, full otherwise: asked at the first write */
 };
 
 enum {
@@ -48,8 +49,6 @@ struct __stream_ops {
 	off_t (*seek)(stream *s, off_t offset, int whence);
 	int (*close)(stream *s);
 };
-
-extern "C" void create_standard_streams(void);
 
 namespace ember {
 

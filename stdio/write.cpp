@@ -96,6 +96,13 @@ size_t stream_write(const void *source, size_t count, FILE *s)
 	const unsigned char *p = static_cast<const unsigned char *>(source);
 	if (!count)
 		return 0;
+	if (__builtin_expect(s->buffer_mode == mode_probe, 0)) {
+		// A terminal answers the request; a file or pipe fails it with ENOTTY, which the
+		// write must not leave behind.
+		int saved = errno;
+		s->buffer_mode = isatty(s->descriptor) ? mode_line : mode_full;
+		errno = saved;
+	}
 	if (s->buffer_mode == mode_full)
 		return stream_buffer_write(p, count, s);
 	if (s->buffer_mode == mode_line) {

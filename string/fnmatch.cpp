@@ -25,6 +25,12 @@ bool in_class(const byte *name, size_t len, byte b)
 	return false;
 }
 
+// Whether pattern byte c stands for string byte b, in either case under FNM_CASEFOLD.
+bool same(byte c, byte b, int flags)
+{
+	return c == b || ((flags & FNM_CASEFOLD) && tolower(c) == tolower(b));
+}
+
 // Reads the set whose items start at p, just after its '['. Answers the position behind the
 // closing ']', or null when nothing closes it (the '[' is then an ordinary byte), and tells
 // through accepts whether b is in the set. A ']' first (after '!' or '^') is a member, as is
@@ -43,6 +49,9 @@ const byte *bracket(const byte *p, byte b, int flags, bool *accepts)
 		if (low == ']' && p != first)
 			break;
 		p++;
+		// A lone collating element or equivalence class names its byte exactly, even under
+		// FNM_CASEFOLD.
+		bool exact = false;
 		if (low == '[' && (*p == ':' || *p == '.' || *p == '=')) {
 			byte kind = *p;
 			const byte *name = p + 1, *end = name;
@@ -59,6 +68,7 @@ const byte *bracket(const byte *p, byte b, int flags, bool *accepts)
 				if (end - name != 1)
 					continue;
 				low = *name;
+				exact = true;
 			}
 		} else if (low == '\\' && !(flags & FNM_NOESCAPE)) {
 			low = *p++;
@@ -67,6 +77,7 @@ const byte *bracket(const byte *p, byte b, int flags, bool *accepts)
 		}
 		byte high = low;
 		if (p[0] == '-' && p[1] != ']' && p[1] != 0) {
+			exact = false;
 			high = p[1];
 			p += 2;
 			if (high == '\\' && !(flags & FNM_NOESCAPE)) {
@@ -76,6 +87,10 @@ const byte *bracket(const byte *p, byte b, int flags, bool *accepts)
 			}
 		}
 		found |= low <= b && b <= high;
+		if ((flags & FNM_CASEFOLD) && !exact) {
+			byte other = static_cast<byte>(islower(b) ? toupper(b) : tolower(b));
+			found |= low <= other && other <= high;
+		}
 	}
 	*accepts = found != negated;
 	return p + 1;
@@ -94,13 +109,13 @@ const byte *step(const byte *p, byte b, int flags, bool leading)
 		return escape && p[1] == b ? p + 2 : nullptr;
 	}
 	if (escape)
-		return p[1] != 0 && p[1] == b ? p + 2 : nullptr;
+		return p[1] != 0 && same(p[1], b, flags) ? p + 2 : nullptr;
 	if (c == '[') {
 		bool accepts;
 		if (const byte *q = bracket(p + 1, b, flags, &accepts))
 			return accepts ? q : nullptr;
 	}
-	if (c == 0 || (c != b && c != '?'))
+	if (c == 0 || (!same(c, b, flags) && c != '?'))
 		return nullptr;
 	return p + 1;
 }
@@ -151,8 +166,9 @@ int simulate(const byte *pattern, size_t length, const byte *string, int flags,
 				}
 			}
 		}
-		if (b == 0)
-			return current[length / 32] & (1u << (length % 32)) ? 0 : FNM_NOMATCH;
+		bool matched = current[length / 32] & (1u << (length % 32));
+		if (b == 0 || (b == '/' && (flags & FNM_LEADING_DIR) && matched))
+			return matched ? 0 : FNM_NOMATCH;
 		if (!alive)
 			return FNM_NOMATCH;
 		uint32_t *t = current;

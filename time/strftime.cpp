@@ -141,14 +141,16 @@ void put_number(output &out, long long v, const numeric &n, char flag, size_t wi
 		digits[count++] = static_cast<char>('0' + u % 10);
 	while (u /= 10);
 	char sign = v < 0 ? '-' : 0;
-	if (flag == '+' && !sign) {
+	bool year = n.letter == 'Y' || n.letter == 'G' || n.letter == 'C';
+	if (flag == '+' && !sign && year) {
 		size_t plain = n.letter == 'C' ? 2 : 4;
-		if ((n.letter == 'Y' || n.letter == 'G' || n.letter == 'C') &&
-		    (count > plain || width > plain))
+		if (count > plain || width > plain)
 			sign = '+';
 	}
 	char pad = flag == '0' || flag == '+' ? '0' : flag == '_' ? ' ' : n.pad;
-	size_t least = flag == '-' ? 0 : width ? width : n.digits + (sign ? 1 : 0);
+	// A year or century takes the width given; the others never fewer than their usual digits
+	// ("%1j" is "003"). Either way the sign counts.
+	size_t least = flag == '-' ? 0 : width && (year || width > n.digits) ? width : n.digits;
 	size_t used = count + (sign ? 1 : 0);
 	if (pad == '0') {
 		if (sign)
@@ -227,12 +229,14 @@ void format(output &out, const char *f, const struct tm *tm)
 			put_text(out, name, length(name), width);
 			continue;
 		case 'F': {
-			// "%+4Y-%m-%d": the year takes what a field width leaves for "-mm-dd".
-			constexpr numeric year = {'Y', 4, '0'};
+			// "%+4Y-%m-%d"; with a field width, the year is that of "%Y" with the flag given
+			// and the width that "-mm-dd" leaves.
+			constexpr numeric year = {'Y', 1, '0'};
 			numeric_value('Y', tm, v);
-			if (!flag)
-				flag = width > 10 ? '0' : '+';
-			put_number(out, v, year, flag, width > 10 ? width - 6 : 4);
+			if (!width)
+				put_number(out, v, year, flag ? flag : '+', 4);
+			else
+				put_number(out, v, year, flag, width > 6 ? width - 6 : 1);
 			format(out, "-%m-%d", tm);
 			continue;
 		}

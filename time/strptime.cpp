@@ -232,7 +232,7 @@ const char *convert(const char *s, char c, struct tm *tm, reading &r)
 			s++;
 		return s;
 	case '%':
-		s = skip_space(s);
+		// Only the '%' itself: white space before it is matched by white space in the format.
 		return *s == '%' ? s + 1 : nullptr;
 	}
 	return nullptr;

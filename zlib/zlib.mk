@@ -8,16 +8,19 @@ ZLIB_DIR     := $(EMBER_CACHE)/zlib
 ZLIB_SRC     := $(ZLIB_DIR)/source
 ZLIB_FILES   := adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
                 inflate inftrees trees uncompr zutil
-# z_off_t is a 32-bit long whatever off_t is (zlib would take off_t once it sees unistd.h,
+# BUILDFIXED: inflate and inflateBack build the fixed-code tables at their first use instead of
+# each carrying 2 KiB of them (zlib's own option; it is unsafe only with threads, which ember
+# does not have). z_off_t is a 32-bit long whatever off_t is (zlib would take off_t once it sees unistd.h,
 # which it needs for the descriptor calls' declarations).
 ZLIB_CFLAGS  := $(ARCH) -Os -ffunction-sections -fdata-sections -fno-pic -fno-pie \
                 -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
-                -nostdinc -Iinclude -Dz_off_t=long -DHAVE_UNISTD_H -DHAVE_STDARG_H -MMD -MP
+                -nostdinc -Iinclude -Dz_off_t=long -DHAVE_UNISTD_H -DHAVE_STDARG_H -MMD -MP \
+                -DBUILDFIXED
 ZLIB_OBJS    := $(ZLIB_FILES:%=$(B)/obj/zlib/%.c.o)
 # Compression spends its time in these (the gzip rows of make bench): the window's match search
 # and slide in deflate, the checksum and the block output. Built for speed they save about a
 # tenth of gzip's instructions for the size the README states; inflate is as fast at -Os.
-ZLIB_FAST    := deflate=-O3 crc32=-O3 trees=-O2
+ZLIB_FAST    := deflate=-O2 crc32=-O3 trees=-O2
 ZLIB_HEADERS := $(ROOT)/include/zlib.h $(ROOT)/include/zconf.h
 
 OBJS    += $(ZLIB_OBJS)

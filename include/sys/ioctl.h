@@ -38,22 +38,95 @@ extern "C" {
 #define TIOCMBIS   0x5416
 #define TIOCMBIC   0x5417
 #define TIOCMSET   0x5418
+#define TIOCGSOFTCAR 0x5419
+#define TIOCSSOFTCAR 0x541A
 #define FIONREAD   0x541B
 #define TIOCINQ    FIONREAD
 #define TIOCLINUX  0x541C
 #define TIOCCONS   0x541D
+#define TIOCGSERIAL 0x541E
+#define TIOCSSERIAL 0x541F
 #define TIOCPKT    0x5420
 #define FIONBIO    0x5421
 #define TIOCNOTTY  0x5422
 #define TIOCSETD   0x5423
 #define TIOCGETD   0x5424
+#define TCSBRKP    0x5425
+#define TIOCSBRK   0x5427
+#define TIOCCBRK   0x5428
 #define TIOCGSID   0x5429
+#define TIOCGRS485 0x542E
+#define TIOCSRS485 0x542F
 #define TIOCGPTN   0x80045430
 #define TIOCSPTLCK 0x40045431
 #define TIOCGPTPEER 0x5441
+#define TIOCGDEV   0x80045432
+#define TIOCSIG    0x40045436
+#define TIOCVHANGUP 0x5437
+#define TIOCGPKT   0x80045438
+#define TIOCGPTLCK 0x80045439
+#define TIOCGEXCL  0x80045440
 #define FIONCLEX   0x5450
 #define FIOCLEX    0x5451
 #define FIOASYNC   0x5452
+#define TIOCSERCONFIG   0x5453
+#define TIOCSERGWILD    0x5454
+#define TIOCSERSWILD    0x5455
+#define TIOCGLCKTRMIOS  0x5456
+#define TIOCSLCKTRMIOS  0x5457
+#define TIOCSERGSTRUCT  0x5458
+#define TIOCSERGETLSR   0x5459
+#define TIOCSERGETMULTI 0x545A
+#define TIOCSERSETMULTI 0x545B
+#define TIOCMIWAIT      0x545C
+#define TIOCGICOUNT     0x545D
+#define FIOQSIZE        0x545E
+
+/* Modem lines, the bits of TIOCMGET and TIOCMSET. */
+#define TIOCM_LE   0x001
+#define TIOCM_DTR  0x002
+#define TIOCM_RTS  0x004
+#define TIOCM_ST   0x008
+#define TIOCM_SR   0x010
+#define TIOCM_CTS  0x020
+#define TIOCM_CAR  0x040
+#define TIOCM_RNG  0x080
+#define TIOCM_DSR  0x100
+#define TIOCM_CD   TIOCM_CAR
+#define TIOCM_RI   TIOCM_RNG
+#define TIOCM_OUT1 0x2000
+#define TIOCM_OUT2 0x4000
+#define TIOCM_LOOP 0x8000
+
+/* Packet-mode status bytes of a pseudo-terminal master (TIOCPKT). */
+#define TIOCPKT_DATA       0
+#define TIOCPKT_FLUSHREAD  1
+#define TIOCPKT_FLUSHWRITE 2
+#define TIOCPKT_STOP       4
+#define TIOCPKT_START      8
+#define TIOCPKT_NOSTOP     16
+#define TIOCPKT_DOSTOP     32
+#define TIOCPKT_IOCTL      64
+
+#define TIOCSER_TEMT 0x01
+
+/* Line disciplines of TIOCSETD and TIOCGETD. */
+#define N_TTY     0
+#define N_SLIP    1
+#define N_MOUSE   2
+#define N_PPP     3
+#define N_STRIP   4
+#define N_AX25    5
+#define N_X25     6
+#define N_6PACK   7
+#define N_MASC    8
+#define N_R3964   9
+#define N_PROFIBUS_FDL 10
+#define N_IRDA    11
+#define N_SMSBLOCK 12
+#define N_HDLC    13
+#define N_SYNC_PPP 14
+#define N_HCI     15
 
 struct winsize {
 	unsigned short ws_row;

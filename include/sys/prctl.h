@@ -28,6 +28,11 @@ extern "C" {
 #define PR_SET_NO_NEW_PRIVS     38
 #define PR_GET_NO_NEW_PRIVS     39
 #define PR_CAP_AMBIENT          47
+/* Second argument of PR_CAP_AMBIENT. */
+#define PR_CAP_AMBIENT_IS_SET    1
+#define PR_CAP_AMBIENT_RAISE     2
+#define PR_CAP_AMBIENT_LOWER     3
+#define PR_CAP_AMBIENT_CLEAR_ALL 4
 #define PR_SET_PTRACER          0x59616d61
 
 /* Every further argument is an unsigned long; the kernel reads as many as the option needs. */

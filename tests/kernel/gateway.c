@@ -62,6 +62,7 @@ static void nice_and_affinity(void)
 	for (int i = 0; i < (int)sizeof mask * 8; i++)
 		cpus += CPU_ISSET(i, &mask);
 	CHECK(cpus > 0 && cpus <= 64);
+	CHECK_INT(CPU_COUNT(&mask), cpus);
 	CHECK(!CPU_ISSET(8 * (int)sizeof mask - 1, &mask));
 	CHECK_INT(sched_getaffinity(0, 0, &mask), -1);
 	CHECK_INT(errno, EINVAL);

@@ -17,6 +17,7 @@ static const struct option long_options[] = {
 	{ "output", required_argument, NULL, 'o' },
 	{ "color", optional_argument, NULL, 'c' },
 	{ "flag", no_argument, &flag_value, 7 },
+	{ "a", no_argument, NULL, 'A' },
 	{ NULL, 0, NULL, 0 },
 };
 
@@ -77,6 +78,17 @@ static const struct {
 	/* A byte of the upper half comes back as an unsigned value. */
 	{ 0, "\xe9", 0, { "prog", "-\xe9\xea" },
 	  { { 0xe9, 1, NULL, 0, -1 }, { '?', 2, NULL, 0xea, -1 } } },
+	/* A '+' first changes nothing and is no option; a '-' first returns each operand in its
+	   turn as option 1, in place. Either may come before the ':' that asks for ':'. */
+	{ 0, "+:ab:", 0, { "prog", "-b" },
+	  { { ':', 2, NULL, 'b', -1 } } },
+	{ 0, "+a", 0, { "prog", "-+", "-a", "x", "-a" },
+	  { { '?', 2, NULL, '+', -1 }, { 'a', 3, NULL, 0, -1 }, { -1, 3, NULL, 0, -1 } } },
+	{ 0, "-ab:", 0, { "prog", "-a", "x", "-by", "-", "--", "z" },
+	  { { 'a', 2, NULL, 0, -1 }, { 1, 3, "x", 0, -1 }, { 'b', 4, "y", 0, -1 },
+	    { 1, 5, "-", 0, -1 }, { -1, 6, NULL, 0, -1 } } },
+	{ 1, "-:b:", 0, { "prog", "f", "--verbose", "-b" },
+	  { { 1, 2, "f", 0, -1 }, { 'v', 3, NULL, 0, 0 }, { ':', 4, NULL, 'b', -1 } } },
 	/* The vector ends at argc. */
 	{ 0, "a", 2, { "prog", "-a", "-a" },
 	  { { 'a', 2, NULL, 0, -1 }, { -1, 2, NULL, 0, -1 } } },
@@ -133,6 +145,13 @@ static const struct {
 	{ 2, "ab", 0, { "prog", "-v", "-verb", "-flag" },
 	  { { '?', 2, NULL, 'v', -1 }, { '?', 2, NULL, 'v', -1 }, { '?', 2, NULL, 'e', -1 },
 	    { '?', 2, NULL, 'r', -1 }, { 'b', 3, NULL, 0, -1 }, { 0, 4, NULL, 0, 3 } } },
+	/* A lone letter the option string lists is that short option, even where the table has
+	   the same name; "--a" and, without the letter, "-a" are the long one. */
+	{ 2, "ab", 0, { "prog", "-a", "--a", "-ab" },
+	  { { 'a', 2, NULL, 0, -1 }, { 'A', 3, NULL, 0, 4 }, { 'a', 3, NULL, 0, -1 },
+	    { 'b', 4, NULL, 0, -1 } } },
+	{ 2, "b", 0, { "prog", "-a" },
+	  { { 'A', 2, NULL, 0, 4 } } },
 	{ 2, "o:", 0, { "prog", "-o", "x", "-output" },
 	  { { 'o', 3, "x", 0, -1 }, { '?', 4, NULL, 0, 1 } } },
 };

@@ -89,3 +89,4 @@ $(B)/tests/real/gzrecover: $(REAL_CACHE)/gzrt/source/.unpacked $(REAL_DEPS)
 		>$(REAL_BUILD)/gzrt.log 2>&1 || { tail -n 30 $(REAL_BUILD)/gzrt.log; exit 1; }
 	@mkdir -p $(@D)
 	cp $(REAL_BUILD)/gzrt/gzrecover $@
+include tests/real/toolbox.mk

@@ -112,6 +112,12 @@ int main(void)
 	CHECK_INT(confstr(_CS_PATH, buf, 0), 14);
 	CHECK_INT(buf[0], 'x');
 	CHECK_INT(confstr(_CS_PATH, NULL, 0), 14);
+	/* No environment is needed for POSIX behaviour: the empty text. */
+	memset(buf, 'x', sizeof buf);
+	CHECK_INT(confstr(_CS_V7_ENV, buf, sizeof buf), 1);
+	CHECK_STR(buf, "");
+	CHECK_INT(confstr(_CS_V6_ENV, NULL, 0), 1);
+	CHECK_INT(sysconf(_SC_UIO_MAXIOV), sysconf(_SC_IOV_MAX));
 	errno = 0;
 	CHECK_INT(confstr(12345, buf, sizeof buf), 0);
 	CHECK_INT(errno, EINVAL);

@@ -1,7 +1,7 @@
-/* standard_fallback: the standard streams exist even when start-up finds no memory for them.
-   With every byte of the address space taken, the routine start-up calls still gives stdin,
-   stdout and stderr, unbuffered: each write reaches the descriptor at once, stdin reads and
-   takes a byte back, and closing them frees nothing that was not allocated. */
+/* standard_fallback: the standard streams need no memory. With every byte of the address
+   space taken, stdin, stdout and stderr still work as usual, buffered: output reaches the
+   descriptor at the flush, input reads lines and takes a byte back, and closing them frees
+   nothing that was never allocated. */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -11,8 +11,6 @@
 #include "check.h"
 #include "exhaust.h"
 #include "../../stdio/stream.h"
-
-void create_standard_streams(void);
 
 int main(void)
 {
@@ -25,26 +23,23 @@ int main(void)
 
 	void *held = exhaust();
 	CHECK(malloc(1) == NULL);
-	errno = 0;
-	create_standard_streams();
-	CHECK_INT(errno, 0);
 	CHECK(stdin != NULL && stdout != NULL && stderr != NULL);
-	if (!stdin || !stdout || !stderr)
-		return check_done();
-	CHECK_INT(stdout->buffer_mode, mode_unbuffered);
 	CHECK_INT(stderr->buffer_mode, mode_unbuffered);
 
-	/* Output reaches the descriptor with each call, longer than the small area too. */
+	/* Output waits in the buffer (a pipe is no terminal) and goes out whole at the flush. */
 	char got[128] = {0};
+	errno = 0;
 	CHECK_INT(puts("hello"), 1);
-	CHECK_INT(read(out[0], got, sizeof got), 6);
+	CHECK_INT(printf("%s-%d", "a line longer than any small fallback area", 42), 45);
+	CHECK_INT(errno, 0);
+	CHECK_INT(stdout->buffer_mode, mode_full);
+	CHECK_INT(fflush(stdout), 0);
+	CHECK_INT(read(out[0], got, sizeof got), 51);
 	CHECK(!memcmp(got, "hello\n", 6));
-	CHECK_INT(printf("%s-%d", "a long line that does not fit a small area", 42), 45);
-	CHECK_INT(read(out[0], got, sizeof got), 45);
-	CHECK(!memcmp(got + 42, "-42", 3));
+	CHECK(!memcmp(got + 48, "-42", 3));
 
-	/* Input: lines, a byte pushed back, and a read past the small area. */
-	static const char text[] = "first\nsecond line, longer than the area\nx";
+	/* Input: lines, a byte pushed back, and the end. */
+	static const char text[] = "first\nsecond line, longer than a small area\nx";
 	write(in[1], text, sizeof text - 1);
 	close(in[1]);
 	char line[64];
@@ -52,7 +47,7 @@ int main(void)
 	int c = getchar();
 	CHECK_INT(c, 's');
 	CHECK_INT(ungetc(c, stdin), 's');
-	CHECK_STR(fgets(line, sizeof line, stdin), "second line, longer than the area\n");
+	CHECK_STR(fgets(line, sizeof line, stdin), "second line, longer than a small area\n");
 	CHECK_INT(getchar(), 'x');
 	CHECK_INT(getchar(), EOF);
 	CHECK(feof(stdin));

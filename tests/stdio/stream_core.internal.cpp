@@ -55,10 +55,27 @@ static void creation_and_modes(void)
 		fclose(f);
 	}
 
+	// stdin and stdout ask whether they are terminals at their first write, not at start-up.
 	CHECK_INT(stderr->buffer_mode, mode_unbuffered);
-	CHECK_INT(stdout->buffer_mode, isatty(1) ? mode_line : mode_full);
-	CHECK_INT(stdin->buffer_mode, isatty(0) ? mode_line : mode_full);
+	CHECK_INT(stdout->buffer_mode, mode_probe);
+	CHECK_INT(stdin->buffer_mode, mode_probe);
 	CHECK_INT(fileno(stdin) + 10 * fileno(stdout) + 100 * fileno(stderr), 210);
+	int saved = dup(1), ends[2];
+	CHECK_INT(pipe(ends), 0);
+	dup2(ends[1], 1);
+	errno = 0;
+	CHECK_INT(putchar('x'), 'x');
+	CHECK_INT(errno, 0);
+	CHECK_INT(stdout->buffer_mode, mode_full);
+	CHECK_INT(stdout->pending_count, 1);
+	CHECK_INT(fflush(stdout), 0);
+	char got = 0;
+	CHECK_INT(read(ends[0], &got, 1), 1);
+	CHECK_INT(got, 'x');
+	dup2(saved, 1);
+	close(saved);
+	close(ends[0]);
+	close(ends[1]);
 }
 
 static void list_order(void)

@@ -166,6 +166,22 @@ static const struct { const char *pattern, *string; int flags, result; } cases[]
 	{ "/.*", "/.x", P | D, 0 },
 	{ "/*", "/.x", P, 0 },
 	{ "*", ".x", 0x100 | 0x8, 0 },
+	/* FNM_CASEFOLD: letters, escaped letters, sets and ranges in either case; a lone
+	   collating element stays exact. */
+	{ "aBc", "AbC", FNM_CASEFOLD, 0 },
+	{ "aBc", "AbC", 0, FNM_NOMATCH },
+	{ "\\a*", "A", FNM_CASEFOLD, 0 },
+	{ "[a-c]x", "BX", FNM_CASEFOLD, 0 },
+	{ "[!B]", "b", FNM_CASEFOLD, FNM_NOMATCH },
+	{ "[[.a.]]", "A", FNM_CASEFOLD, FNM_NOMATCH },
+	{ "[[.a.]-c]", "B", FNM_CASEFOLD, 0 },
+	/* FNM_LEADING_DIR: the pattern may stop before a '/' of the string. */
+	{ "a*", "ab/c/d", FNM_LEADING_DIR | P, 0 },
+	{ "a/b", "a/b/c", FNM_LEADING_DIR, 0 },
+	{ "a/b", "a/bc", FNM_LEADING_DIR, FNM_NOMATCH },
+	{ "a?", "a/", FNM_LEADING_DIR | P, FNM_NOMATCH },
+	{ "*/c", "a/b/c/d", FNM_LEADING_DIR, 0 },
+	{ "*/c", "a/b/c/d", FNM_LEADING_DIR | P, FNM_NOMATCH },
 };
 
 int main(void)

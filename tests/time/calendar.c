@@ -155,6 +155,14 @@ static void test_strftime(void)
 		{-123, "%Y|%6Y|%+6Y|%_6Y", "-123|-00123|-00123|  -123"},
 		{5, "%F|%-F|%Y", "0005-01-03|5-01-03|5"},
 		{2016, "%+5G", "+2015"},
+		/* The default two digits of a century count its sign; a width given is the width. */
+		{-100, "%C|%_3C|%+3C", "-1| -1|-01"},
+		{0, "%C|%1C", "00|0"},
+		/* With a width, %F's year is %Y of that width less six, and '+' only when asked. */
+		{0, "%3F|%8F", "0-01-03|00-01-03"},
+		{10000, "%10F|%3F|%+10F", "10000-01-03|10000-01-03|+10000-01-03"},
+		/* Other numbers never take fewer digits than usual for a small width. */
+		{2016, "%1j|%1d|%1e|%2j|%1H", "003|03| 3|003|00"},
 	};
 	for (size_t i = 0; i < COUNT(years); i++) {
 		char out[64];

@@ -65,6 +65,7 @@ static const struct { const char *text, *format, *rest, *want; } rows[] = {
 	{ "x", "%d", NULL, NULL },
 	{ "", "%d", NULL, NULL },
 	{ "5", "%d %", NULL, NULL },
+	{ "5 %", "%d%%", NULL, NULL },
 	{ "5", "%q", NULL, NULL },
 	{ "10 ZM", "%I %p", NULL, NULL },
 	{ "-5", "%d", NULL, NULL },
