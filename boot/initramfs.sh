@@ -1,38 +1,44 @@
 #!/bin/sh
-# initramfs.sh OUT SYSROOT PROGRAMS MODULES MKROMFS DASH SASH: writes the newc cpio archive OUT
-# holding the ember image at its interpreter path, the programs in /bin (init also as /init),
-# DASH as /bin/sh and SASH as /bin/sash, the kernel modules in /lib/modules, boot/initramfs/etc
-# in /etc, and /lib/root.romfs: a romfs image (made by the command MKROMFS) of a real root with
-# the image, the same programs, init as /sbin/init and boot/realroot/etc, which /etc/rc copies
-# into a RAM disk for init to switch to. Owners are recorded as root, so no privilege is
-# needed; neither tree holds device nodes (init finds them in devtmpfs).
+# initramfs.sh OUT SYSROOT PROGRAMS KERNEL RUN DASH SASH REQUEST...: writes the newc cpio archive
+# OUT: the ember image at its interpreter path, the programs in /bin (init also as /init,
+# modprobe and depmod in /sbin, where the kernel runs modprobe for its own requests), DASH as
+# /bin/sh, SASH as /bin/sash, and the modules of KERNEL's tree (KERNEL/lib/modules/<release>)
+# that the REQUESTs (module names or aliases) need, found by modprobe's dry run through the
+# indexes depmod writes, with indexes of their own. RUN is the command that runs an ember
+# client on this machine. Owners are recorded as root, so no privilege is needed; the tree
+# holds no device nodes (init finds them in devtmpfs).
 set -e
-out=$1 sysroot=$2 programs=$3 modules=$4 mkromfs=$5 dash=$6 sash=$7
-here=$(dirname "$0")
+out=$1 sysroot=$2 programs=$3 kernel=$4 run=$5 dash=$6 sash=$7
+shift 7
 interp=$(cat "$sysroot/lib/ember.interp")
+release=$(ls "$kernel/lib/modules")
+tree=$kernel/lib/modules/$release
 
-# populate DIR ETC: the directories, the image, the programs and the files of ETC.
-populate() {
-	rm -rf "$1"
-	mkdir -p "$1/bin" "$1/sbin" "$1/dev" "$1/proc" "$1/sys" "$1/tmp" "$1/etc" "$1/lib"
-	cp "$sysroot$interp" "$1$interp"
-	cp "$programs"/* "$1/bin/"
-	ln -s gzip "$1/bin/gunzip"
-	cp "$dash" "$1/bin/sh"
-	cp "$sash" "$1/bin/sash"
-	cp "$2"/* "$1/etc/"
-}
-
-real=$out.realroot
-populate "$real" "$here/realroot/etc"
-ln -s ../bin/init "$real/sbin/init"
+# The package ships no indexes; they are made once in the cache.
+[ "$tree/modules.dep" -nt "$tree/modules.order" ] || $run "$programs/depmod" -b "$kernel" "$release"
 
 root=$out.d
-populate "$root" "$here/initramfs/etc"
+rm -rf "$root"
+mkdir -p "$root/bin" "$root/sbin" "$root/dev" "$root/proc" "$root/sys" "$root/run" \
+	"$root/newroot" "$root/lib/modules/$release"
+cp "$sysroot$interp" "$root$interp"
+cp "$programs"/* "$root/bin/"
+ln -s gzip "$root/bin/gunzip"
+ln -s poweroff "$root/bin/reboot"
+for tool in modprobe depmod; do mv "$root/bin/$tool" "$root/sbin/"; done
 ln -s bin/init "$root/init"
-mkdir -p "$root/lib/modules" "$root/newroot"
-cp "$modules"/*.ko "$root/lib/modules/"
-$mkromfs "$root/lib/root.romfs" "$real"
+cp "$dash" "$root/bin/sh"
+cp "$sash" "$root/bin/sash"
+
+$run "$programs/modprobe" -n -a -d "$kernel" -S "$release" "$@" > "$out.modules"
+sed -n "s|^insmod $tree/\([^ ]*\).*|\1|p" "$out.modules" > "$out.list"
+while read -r module; do
+	mkdir -p "$root/lib/modules/$release/$(dirname "$module")"
+	cp "$tree/$module" "$root/lib/modules/$release/$module"
+done < "$out.list"
+grep -Fx -f "$out.list" "$tree/modules.order" > "$root/lib/modules/$release/modules.order" || true
+cp "$tree"/modules.builtin "$tree"/modules.builtin.modinfo "$root/lib/modules/$release/"
+$run "$programs/depmod" -b "$root" "$release"
 
 (cd "$root" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) > "$out.tmp"
 mv "$out.tmp" "$out"

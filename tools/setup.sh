@@ -24,6 +24,14 @@ have autoreconf || need="$need autoconf"
 have automake || need="$need automake"
 have dpkg-source || need="$need dpkg-dev"
 have_pkg qemu-user-binfmt || need="$need qemu-user-binfmt"
+# The boot's disk images and the prober's tests: file systems made without mounting.
+have mke2fs || [ -x /sbin/mke2fs ] || need="$need e2fsprogs"
+have_pkg fdisk || need="$need fdisk"
+have_pkg dosfstools || need="$need dosfstools"
+have_pkg squashfs-tools || need="$need squashfs-tools"
+have_pkg btrfs-progs || need="$need btrfs-progs"
+have_pkg xfsprogs || need="$need xfsprogs"
+have blkid || [ -x /sbin/blkid ] || need="$need util-linux"
 
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then
 	$sudo dpkg --add-architecture armhf
