@@ -2,13 +2,15 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <bits/stdio_fortify.h>
+#include "fortify/format_check.h"
 
 extern "C" {
 
 // The text is formatted into the object itself, cut at its size: a text that did not fit
 // fails after the engine stopped at the object's end, so nothing past it is written.
-int __vsprintf_chk(char *buf, int, size_t buf_size, const char *format, va_list ap)
+int __vsprintf_chk(char *buf, int flag, size_t buf_size, const char *format, va_list ap)
 {
+	ember::check_format(flag, format);
 	if (buf_size == 0)
 		__chk_fail();
 	int n = vsnprintf(buf, buf_size, format, ap);
@@ -17,8 +19,9 @@ int __vsprintf_chk(char *buf, int, size_t buf_size, const char *format, va_list 
 	return n;
 }
 
-int __vsnprintf_chk(char *buf, size_t n, int, size_t buf_size, const char *format, va_list ap)
+int __vsnprintf_chk(char *buf, size_t n, int flag, size_t buf_size, const char *format, va_list ap)
 {
+	ember::check_format(flag, format);
 	if (n > buf_size)
 		__chk_fail();
 	return vsnprintf(buf, n, format, ap);

@@ -25,6 +25,13 @@ void *__memset_chk(void *p, int c, size_t n, size_t dst_size)
 	return memset(p, c, n);
 }
 
+void *__mempcpy_chk(void *dst, const void *src, size_t n, size_t dst_size)
+{
+	if (n > dst_size)
+		__chk_fail();
+	return mempcpy(dst, src, n);
+}
+
 char *__stpcpy_chk(char *dst, const char *src, size_t dst_size)
 {
 	size_t n = strlen(src);

@@ -104,4 +104,8 @@ CODE facilitynames[] = {
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/syslog_fortify.h>
+#endif
+
 #endif

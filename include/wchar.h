@@ -82,4 +82,8 @@ long double wcstold(const wchar_t *s, wchar_t **end);
 }
 #endif
 
+#if defined(_FORTIFY_SOURCE) && defined(__OPTIMIZE__)
+#include <bits/wchar_fortify.h>
+#endif
+
 #endif

@@ -12,6 +12,7 @@ extern "C" {
 void *__memcpy_chk(void *dst, const void *src, size_t n, size_t dst_size);
 void *__memmove_chk(void *dst, const void *src, size_t n, size_t dst_size);
 void *__memset_chk(void *p, int c, size_t n, size_t dst_size);
+void *__mempcpy_chk(void *dst, const void *src, size_t n, size_t dst_size);
 char *__strcpy_chk(char *dst, const char *src, size_t dst_size);
 char *__stpcpy_chk(char *dst, const char *src, size_t dst_size);
 char *__strncpy_chk(char *dst, const char *src, size_t n, size_t dst_size);
@@ -36,6 +37,11 @@ __ember_checked void *memmove(void *dst, const void *src, size_t n)
 __ember_checked void *memset(void *p, int c, size_t n)
 {
 	return __builtin___memset_chk(p, c, n, __ember_size0(p));
+}
+
+__ember_checked void *mempcpy(void *__restrict dst, const void *__restrict src, size_t n)
+{
+	return __builtin___mempcpy_chk(dst, src, n, __ember_size0(dst));
 }
 
 __ember_checked char *strcpy(char *__restrict dst, const char *__restrict src)

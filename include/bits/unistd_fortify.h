@@ -21,6 +21,8 @@ int __getgroups_chk(int size, gid_t *list, size_t list_size);
 int __ttyname_r_chk(int fd, char *buffer, size_t size, size_t buffer_size);
 int __gethostname_chk(char *buffer, size_t length, size_t buffer_size);
 int __getdomainname_chk(char *buffer, size_t length, size_t buffer_size);
+size_t __confstr_chk(int name, char *buffer, size_t size, size_t buffer_size);
+int __getlogin_r_chk(char *buffer, size_t size, size_t buffer_size);
 
 #if __EMBER_FORTIFY
 ssize_t __ember_read(int, void *, size_t) __asm__("read");
@@ -32,6 +34,8 @@ int __ember_getgroups(int, gid_t *) __asm__("getgroups");
 int __ember_ttyname_r(int, char *, size_t) __asm__("ttyname_r");
 int __ember_gethostname(char *, size_t) __asm__("gethostname");
 int __ember_getdomainname(char *, size_t) __asm__("getdomainname");
+size_t __ember_confstr(int, char *, size_t) __asm__("confstr");
+int __ember_getlogin_r(char *, size_t) __asm__("getlogin_r");
 
 __ember_checked ssize_t read(int fd, void *buffer, size_t count)
 {
@@ -94,6 +98,20 @@ __ember_checked int getdomainname(char *buffer, size_t length)
 	if (__ember_fits(length, 1, __ember_size1(buffer)))
 		return __ember_getdomainname(buffer, length);
 	return __getdomainname_chk(buffer, length, __ember_size1(buffer));
+}
+
+__ember_checked size_t confstr(int name, char *buffer, size_t size)
+{
+	if (__ember_fits(size, 1, __ember_size1(buffer)))
+		return __ember_confstr(name, buffer, size);
+	return __confstr_chk(name, buffer, size, __ember_size1(buffer));
+}
+
+__ember_checked int getlogin_r(char *buffer, size_t size)
+{
+	if (__ember_fits(size, 1, __ember_size1(buffer)))
+		return __ember_getlogin_r(buffer, size);
+	return __getlogin_r_chk(buffer, size, __ember_size1(buffer));
 }
 #endif
 

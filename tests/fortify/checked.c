@@ -23,7 +23,7 @@ static const char text[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 /* The same letters where the compiler cannot see their length. */
 static const char *volatile hidden_text = text;
 
-static int zero_fd, sockets[2];
+static int zero_fd, pty_fd, sockets[2];
 static FILE *zero_stream;
 static char link_path[32];
 
@@ -47,6 +47,13 @@ static long c_memset(int plain, size_t n)
 {
 	char d[8];
 	void *r = plain ? PLAIN(void *, memset, (void *, int, size_t))(d, 'q', n) : memset(d, 'q', n);
+	return summary(d, n, (char *)r - d);
+}
+
+static long c_mempcpy(int plain, size_t n)
+{
+	char d[8];
+	void *r = plain ? PLAIN(void *, mempcpy, (void *, const void *, size_t))(d, text, n) : mempcpy(d, text, n);
 	return summary(d, n, (char *)r - d);
 }
 
@@ -166,6 +173,22 @@ static long c_fread(int plain, size_t n)
 	return summary(d, n, (long)r);
 }
 
+static long c_fgets_unlocked(int plain, size_t n)
+{
+	char d[8];
+	char *r = plain ? PLAIN(char *, fgets_unlocked, (char *, int, FILE *))(d, (int)n, zero_stream)
+	                : fgets_unlocked(d, (int)n, zero_stream);
+	return summary(d, n, r - d);
+}
+
+static long c_fread_unlocked(int plain, size_t n)
+{
+	char d[8];
+	size_t r = plain ? PLAIN(size_t, fread_unlocked, (void *, size_t, size_t, FILE *))(d, 1, n, zero_stream)
+	                 : fread_unlocked(d, 1, n, zero_stream);
+	return summary(d, n, (long)r);
+}
+
 static long c_read(int plain, size_t n)
 {
 	char d[8];
@@ -234,6 +257,27 @@ static long c_getdomainname(int plain, size_t n)
 	errno = 0;
 	int r = plain ? PLAIN(int, getdomainname, (char *, size_t))(d, n) : getdomainname(d, n);
 	return summary(d, r == 0 ? strlen(d) : 0, r ? -errno : 0);
+}
+
+static long c_confstr(int plain, size_t n)
+{
+	char d[8];
+	size_t r = plain ? PLAIN(size_t, confstr, (int, char *, size_t))(_CS_PATH, d, n) : confstr(_CS_PATH, d, n);
+	return summary(d, n, (long)r);
+}
+
+static long c_getlogin_r(int plain, size_t n)
+{
+	char d[8];
+	int r = plain ? PLAIN(int, getlogin_r, (char *, size_t))(d, n) : getlogin_r(d, n);
+	return summary(d, r == 0 ? strlen(d) : 0, r);
+}
+
+static long c_ptsname_r(int plain, size_t n)
+{
+	char d[32];
+	int r = plain ? PLAIN(int, ptsname_r, (int, char *, size_t))(pty_fd, d, n) : ptsname_r(pty_fd, d, n);
+	return summary(d, r == 0 ? strlen(d) : 0, r);
 }
 
 /* n selects the buffer: 0 one of PATH_MAX bytes, else one byte short of it. */
@@ -338,6 +382,7 @@ static const struct checked_case cases[] = {
 	{"memcpy", c_memcpy, 8, 9},
 	{"memmove", c_memmove, 8, 9},
 	{"memset", c_memset, 8, 9},
+	{"mempcpy", c_mempcpy, 8, 9},
 	{"strcpy", c_strcpy, 8, 9},
 	{"stpcpy", c_stpcpy, 8, 9},
 	{"strncpy", c_strncpy, 8, 9},
@@ -352,6 +397,8 @@ static const struct checked_case cases[] = {
 	{"vsnprintf", c_vsnprintf, 8, 9},
 	{"fgets", c_fgets, 8, 9},
 	{"fread", c_fread, 8, 9},
+	{"fgets_unlocked", c_fgets_unlocked, 8, 9},
+	{"fread_unlocked", c_fread_unlocked, 8, 9},
 	{"read", c_read, 8, 9},
 	{"pread", c_pread, 8, 9},
 	{"readlink", c_readlink, 8, 9},
@@ -362,6 +409,9 @@ static const struct checked_case cases[] = {
 	{"gethostname", c_gethostname, 64, 65},
 	{"getdomainname", c_getdomainname, 64, 65},
 	{"realpath", c_realpath, 0, 1},
+	{"confstr", c_confstr, 8, 9},
+	{"getlogin_r", c_getlogin_r, 8, 9},
+	{"ptsname_r", c_ptsname_r, 32, 33},
 	{"recv", c_recv, 8, 9},
 	{"recvfrom", c_recvfrom, 8, 9},
 	{"poll", c_poll, 2, 3},
@@ -379,6 +429,7 @@ int main(int argc, char **argv)
 	zero_fd = open("/dev/zero", O_RDONLY);
 	zero_stream = fopen("/dev/zero", "r");
 	CHECK(zero_fd >= 0 && zero_stream);
+	pty_fd = posix_openpt(O_RDWR | O_NOCTTY);
 	CHECK_INT(socketpair(AF_UNIX, SOCK_DGRAM, 0, sockets), 0);
 	snprintf(link_path, sizeof link_path, "/proc/self/fd/%d", zero_fd);
 	run_cases(program, cases, sizeof cases / sizeof cases[0]);
