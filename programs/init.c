@@ -383,20 +383,20 @@ static long long milliseconds(void)
 	return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
 }
 
-/* Waits for the device spec names, up to limit seconds (-1: as long as it takes, saying so
-   every few seconds). Returns 0 with the device's path and contents, else -1. */
-static int wait_for_device(const char *spec, int limit, char *path, size_t size, struct probe *found)
+/* Waits for the block device that device_name stands for (as root= writes it), up to limit
+   seconds (-1: as long as it takes, saying so every few seconds). Returns 0 with the device's path and contents, else -1. */
+static int wait_for_device(const char *device_name, int limit, char *path, size_t size, struct probe *found)
 {
 	long long start = milliseconds(), said = start, plugged = start;
 
-	while (probe_find(spec, path, size, found) != 0) {
+	while (probe_find(device_name, path, size, found) != 0) {
 		long long now = milliseconds();
 		if (limit >= 0 && now - start >= limit * 1000LL) {
-			syslog(LOG_ERR, "no block device holds %s after %d seconds", spec, limit);
+			syslog(LOG_ERR, "no block device holds %s after %d seconds", device_name, limit);
 			return -1;
 		}
 		if (now - said >= 5000) {
-			syslog(LOG_INFO, "waiting for %s (%d seconds so far)", spec, (int)((now - start) / 1000));
+			syslog(LOG_INFO, "waiting for %s (%d seconds so far)", device_name, (int)((now - start) / 1000));
 			said = now;
 		}
 		/* A disk behind a bus that came up late needs its driver loaded too. */

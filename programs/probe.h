@@ -248,10 +248,10 @@ static inline int probe_sysfs(const char *path, char *buf, size_t size)
 	return 0;
 }
 
-/* Finds the block device spec names: UUID=, LABEL=, PARTUUID=, MAJ:MIN or /dev/NAME, among the
-   kernel's block devices of /sys/class/block. Writes its /dev path into path and what it
+/* Finds the block device that device_name stands for: UUID=, LABEL=, PARTUUID=, MAJ:MIN or
+   /dev/NAME, among the kernel's block devices of /sys/class/block. Writes its /dev path into path and what it
    holds into found; 0, or -1 while no such device exists. */
-static inline int probe_find(const char *spec, char *path, size_t size, struct probe *found)
+static inline int probe_find(const char *device_name, char *path, size_t size, struct probe *found)
 {
 	char sys[300], text[64];
 	const char *want = NULL;
@@ -260,16 +260,16 @@ static inline int probe_find(const char *spec, char *path, size_t size, struct p
 	DIR *d;
 	int result = -1;
 
-	if (strncmp(spec, "UUID=", 5) == 0)
-		by = BY_UUID, want = spec + 5;
-	else if (strncmp(spec, "LABEL=", 6) == 0)
-		by = BY_LABEL, want = spec + 6;
-	else if (strncmp(spec, "PARTUUID=", 9) == 0)
-		by = BY_PARTUUID, want = spec + 9;
-	else if (strncmp(spec, "/dev/", 5) == 0)
-		by = BY_PATH, want = spec + 5;
+	if (strncmp(device_name, "UUID=", 5) == 0)
+		by = BY_UUID, want = device_name + 5;
+	else if (strncmp(device_name, "LABEL=", 6) == 0)
+		by = BY_LABEL, want = device_name + 6;
+	else if (strncmp(device_name, "PARTUUID=", 9) == 0)
+		by = BY_PARTUUID, want = device_name + 9;
+	else if (strncmp(device_name, "/dev/", 5) == 0)
+		by = BY_PATH, want = device_name + 5;
 	else
-		by = BY_NUMBER, want = spec;
+		by = BY_NUMBER, want = device_name;
 	if ((d = opendir("/sys/class/block")) == NULL)
 		return -1;
 	while (result != 0 && (entry = readdir(d)) != NULL) {
