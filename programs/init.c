@@ -384,7 +384,8 @@ static long long milliseconds(void)
 }
 
 /* Waits for the block device that device_name stands for (as root= writes it), up to limit
-   seconds (-1: as long as it takes, saying so every few seconds). Returns 0 with the device's path and contents, else -1. */
+   seconds (-1: as long as it takes, saying so every few seconds). Returns 0 with the device's
+   path and contents, else -1. */
 static int wait_for_device(const char *device_name, int limit, char *path, size_t size, struct probe *found)
 {
 	long long start = milliseconds(), said = start, plugged = start;

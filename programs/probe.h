@@ -249,8 +249,8 @@ static inline int probe_sysfs(const char *path, char *buf, size_t size)
 }
 
 /* Finds the block device that device_name stands for: UUID=, LABEL=, PARTUUID=, MAJ:MIN or
-   /dev/NAME, among the kernel's block devices of /sys/class/block. Writes its /dev path into path and what it
-   holds into found; 0, or -1 while no such device exists. */
+   /dev/NAME, among the kernel's block devices of /sys/class/block. Writes its /dev path into
+   path and what it holds into found; 0, or -1 while no such device exists. */
 static inline int probe_find(const char *device_name, char *path, size_t size, struct probe *found)
 {
 	char sys[300], text[64];
