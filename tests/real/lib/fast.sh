@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../../.." && pwd)
 case $name in
 toybox) commands="sh sed grep find tar gzip" ;;
-busybox) commands="ash sed grep find tar gunzip" ;;
+busybox) commands="ash sed grep find tar gzip gunzip" ;;
 esac
 tree=$top/build/real/$name
 [ "$3" = --expect ] && tree=$(cd "$4" && pwd)

@@ -16,14 +16,27 @@ limit=${SUITE_TIMEOUT:-600}
 # The harness runs in the machine's own shells and timeout: the command directory first on the
 # PATH holds the toolbox's sh, bash and timeout.
 host_bash=$(command -v bash) host_sh=$(command -v sh) host_timeout=$(command -v timeout)
-# Cases that clear the environment (env -i) lose QEMU_LD_PREFIX: the interpreter the program
-# names is then looked for on the machine itself. As root, a link to the image is put there
-# for the run (the place `make install` would give it) and taken away after.
+# The emulator's QEMU_LD_PREFIX redirects every absolute path that exists under the prefix,
+# "/" included, so a command that walks up from "/" (toybox's tar -x resolving its target)
+# lands in the sysroot and fails there. The program's interpreter is therefore put where it
+# names it on the machine itself, as root (the place `make install` would give it; taken away
+# after), and the prefix is dropped; a static program needs none. Without root the prefix
+# stays, and cases that clear the environment (env -i) or walk up from "/" fail.
 interp=$("${CROSS:-arm-linux-gnueabihf-}readelf" -l "$program" 2>/dev/null |
 	sed -n 's/.*program interpreter: \(.*\)]$/\1/p')
-if [ -n "$interp" ] && [ ! -e "$interp" ] && [ -e "$QEMU_LD_PREFIX$interp" ] && [ "$(id -u)" = 0 ]; then
-	ln -s "$QEMU_LD_PREFIX$interp" "$interp" && trap 'rm -f "$interp"' EXIT
+if [ -z "$interp" ]; then
+	unset QEMU_LD_PREFIX
+elif [ -e "$interp" ]; then
+	[ "$(readlink -f "$interp")" = "$(readlink -f "$QEMU_LD_PREFIX$interp")" ] && unset QEMU_LD_PREFIX
+elif [ -e "$QEMU_LD_PREFIX$interp" ] && [ "$(id -u)" = 0 ]; then
+	ln -s "$QEMU_LD_PREFIX$interp" "$interp" && trap 'rm -f "$interp"' EXIT && unset QEMU_LD_PREFIX
 fi
+# Cases of kill, pkill, killall and the like signal processes by name or by session: as root
+# each command runs in its own process namespace (with its own /proc), so that they see only
+# the suite's processes and never the machine's.
+sandbox=
+[ "$(id -u)" = 0 ] && unshare --pid --fork --mount-proc true 2>/dev/null &&
+	sandbox="$(command -v unshare) --pid --fork --mount-proc"
 logs=$tree/.ember-suite
 rm -rf "$logs" && mkdir -p "$logs"
 
@@ -40,7 +53,7 @@ busybox)
 	commands=$("$program" --list)
 	bin=$tree
 	cp "$program" "$tree/busybox"
-	[ $# -gt 0 ] || set -- $(cd "$tree/testsuite" && { ls -d */ | tr -d /; ls *.tests | sed 's/\.tests$//'; } | sort -u)
+	[ $# -gt 0 ] || set -- ash $(cd "$tree/testsuite" && { ls -d */ | tr -d /; ls *.tests | sed 's/\.tests$//'; } | sort -u)
 	;;
 esac
 
@@ -52,14 +65,22 @@ run_toybox() {
 		C="$bin/$1" TESTDIR="$bin" VERBOSE="all quiet" LC_COLLATE=C CC=cc \
 		OPTIONFLAGS=:$(sed -nr 's/^#define CFG_(.*) 1$/\1/p' generated/config.h | tr '\n' :) \
 		PATH="$bin:$PATH" &&
-	 "$host_timeout" "$limit" "$host_bash" -c 'source scripts/runtest.sh; source scripts/portability.sh
+	 $sandbox "$host_timeout" "$limit" "$host_bash" -c 'source scripts/runtest.sh; source scripts/portability.sh
 		cd "$TESTDIR/testdir" && . "$TOPDIR/tests/$CMDNAME.test"' </dev/null)
 }
 
-# run_busybox APPLET: busybox's testsuite/runtest for one applet, as its `make check` runs it.
+# run_busybox APPLET: busybox's testsuite/runtest for one applet, as its `make check` runs it;
+# for ash, the shell's own suite (shell/ash_test/run-all, whose helper programs printenv, recho
+# and zecho it compiles with the machine's cc), its "DIR/TEST: ok" lines turned into PASS lines.
 run_busybox() {
+	if [ "$1" = ash ]; then
+		(cd "$tree/shell/ash_test" && rm -f ash && ln -s ../../busybox ash &&
+		 $sandbox "$host_timeout" "$limit" "$host_sh" ./run-all </dev/null) 2>&1 |
+			sed -e 's/^\(ash-[^:]*\): ok$/PASS: ash \1/' -e 's/^\(ash-[^:]*\): fail$/FAIL: ash \1/'
+		return
+	fi
 	(cd "$tree/testsuite" && export bindir="$tree" tsdir="$tree/testsuite" VERBOSE=1 &&
-	 "$host_timeout" "$limit" "$host_sh" ./runtest -v "$1" </dev/null)
+	 $sandbox "$host_timeout" "$limit" "$host_sh" ./runtest -v "$1" </dev/null)
 }
 
 total_pass=0 total_fail=0
