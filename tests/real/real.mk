@@ -2,7 +2,8 @@
 # ember-cc and nothing else, as test clients: the shell dash, the stand-alone shell sash and
 # gzrt's gzrecover. Their sources are fetched into the cache outside the tree and built,
 # unchanged, in build/real/; the built programs land in build/tests/real/, where the checks of
-# the same names (tests/real/*.sh) find them. `make real` builds the three alone.
+# the same names (tests/real/*.sh) find them. `make real` builds them alone, with the two
+# toolboxes of toolbox.mk.
 
 EMBER_CACHE ?= $(HOME)/.cache/ember
 REAL_CACHE := $(EMBER_CACHE)/real

@@ -1,8 +1,9 @@
 # toolbox.mk: the two toolboxes of initramfs images, toybox and busybox, from Debian's source
 # packages, built unchanged with ember-cc (tests/real/lib/toolbox.sh configures and builds them)
 # and checked with their own test suites (tests/real/lib/suite.sh). `make toolboxes` builds
-# both; `make toolbox-tests` runs the whole suites against them and against the same
-# configurations built with static musl, and prints the table of both.
+# both, and `make real` builds them with the other real programs; `make toolbox-tests` runs
+# the whole suites against them and against the same configurations built with static musl,
+# and prints the table of both.
 
 TOOLBOX_BINS := $(B)/tests/real/toybox $(B)/tests/real/busybox
 TOOLBOX_PEER := $(B)/real/peer
@@ -12,6 +13,7 @@ TEST_BINS += $(filter $(patsubst tests/real/%,$(B)/tests/real/%,$(filter tests/r
 
 .PHONY: toolboxes toolbox-tests
 toolboxes: $(TOOLBOX_BINS)
+real: $(TOOLBOX_BINS)
 
 $(B)/tests/real/toybox $(B)/tests/real/busybox: $(B)/tests/real/%: $(REAL_CACHE)/%/source/.unpacked \
 		tests/real/lib/toolbox.sh $(REAL_DEPS)
