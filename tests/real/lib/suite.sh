@@ -27,7 +27,7 @@ interp=$("${CROSS:-arm-linux-gnueabihf-}readelf" -l "$program" 2>/dev/null |
 if [ -z "$interp" ]; then
 	unset QEMU_LD_PREFIX
 elif [ -e "$interp" ]; then
-	[ "$(readlink -f "$interp")" = "$(readlink -f "$QEMU_LD_PREFIX$interp")" ] && unset QEMU_LD_PREFIX
+	unset QEMU_LD_PREFIX	# the name's hash is of the exported addresses: the same build
 elif [ -e "$QEMU_LD_PREFIX$interp" ] && [ "$(id -u)" = 0 ]; then
 	ln -s "$QEMU_LD_PREFIX$interp" "$interp" && trap 'rm -f "$interp"' EXIT && unset QEMU_LD_PREFIX
 fi
@@ -53,7 +53,7 @@ busybox)
 	commands=$("$program" --list)
 	bin=$tree
 	cp "$program" "$tree/busybox"
-	[ $# -gt 0 ] || set -- ash $(cd "$tree/testsuite" && { ls -d */ | tr -d /; ls *.tests | sed 's/\.tests$//'; } | sort -u)
+	[ $# -gt 0 ] || set -- $(cd "$tree/testsuite" && { echo ash; ls -d */ | tr -d /; ls *.tests | sed 's/\.tests$//'; } | sort -u)
 	;;
 esac
 
@@ -70,17 +70,16 @@ run_toybox() {
 }
 
 # run_busybox APPLET: busybox's testsuite/runtest for one applet, as its `make check` runs it;
-# for ash, the shell's own suite (shell/ash_test/run-all, whose helper programs printenv, recho
-# and zecho it compiles with the machine's cc), its "DIR/TEST: ok" lines turned into PASS lines.
+# for ash, then also the shell's own suite (shell/ash_test/run-all, whose helper programs
+# printenv, recho and zecho it compiles with the machine's cc), its "DIR/TEST: ok" lines
+# turned into PASS lines.
 run_busybox() {
-	if [ "$1" = ash ]; then
-		(cd "$tree/shell/ash_test" && rm -f ash && ln -s ../../busybox ash &&
-		 $sandbox "$host_timeout" "$limit" "$host_sh" ./run-all </dev/null) 2>&1 |
-			sed -e 's/^\(ash-[^:]*\): ok$/PASS: ash \1/' -e 's/^\(ash-[^:]*\): fail$/FAIL: ash \1/'
-		return
-	fi
 	(cd "$tree/testsuite" && export bindir="$tree" tsdir="$tree/testsuite" VERBOSE=1 &&
 	 $sandbox "$host_timeout" "$limit" "$host_sh" ./runtest -v "$1" </dev/null)
+	[ "$1" = ash ] || return
+	(cd "$tree/shell/ash_test" && rm -f ash && ln -s ../../busybox ash &&
+	 $sandbox "$host_timeout" "$limit" "$host_sh" ./run-all </dev/null) 2>&1 |
+		sed -e 's/^\(ash-[^:]*\): ok$/PASS: ash \1/' -e 's/^\(ash-[^:]*\): fail$/FAIL: ash \1/'
 }
 
 total_pass=0 total_fail=0
