@@ -89,8 +89,8 @@ for c in "$@"; do
 	*) continue ;;
 	esac
 	run_$name "$c" >"$logs/$c.log" 2>&1
-	pass=$(grep -c '^PASS: ' "$logs/$c.log")
-	fail=$(grep -c '^FAIL: ' "$logs/$c.log")
+	pass=$(grep -ac '^PASS: ' "$logs/$c.log")
+	fail=$(grep -ac '^FAIL: ' "$logs/$c.log")
 	[ "$pass" -gt 0 ] || [ "$fail" -gt 0 ] || continue
 	echo "$c $pass $fail"
 	total_pass=$((total_pass + pass)) total_fail=$((total_fail + fail))

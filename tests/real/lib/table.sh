@@ -33,12 +33,12 @@ for name in toybox busybox; do
 		echo "| $name | $lib | $(wc -c < "$program") | $2 | $3 |" >> "$out.head"
 	done
 	# Every case musl passes and ember does not, command by command, with its explanation: the
-	# first line of the "#" paragraph before its group in NAME.differences.
+	# first line of the "#" paragraph before its group in NAME.differences, up to a ";".
 	sort "$build/$name-ember.counts" > "$build/e" && sort "$build/$name-musl.counts" > "$build/m"
 	join "$build/e" "$build/m" | while read -r c ep ef mp mf; do
 		[ "$c" = total ] && continue
-		grep '^PASS: ' "$build/$name-musl/.ember-suite/$c.log" | sort -u > "$build/m.pass"
-		grep '^PASS: ' "$build/$name/.ember-suite/$c.log" | sort -u | comm -23 "$build/m.pass" - |
+		grep -a '^PASS: ' "$build/$name-musl/.ember-suite/$c.log" | sort -u > "$build/m.pass"
+		grep -a '^PASS: ' "$build/$name/.ember-suite/$c.log" | sort -u | comm -23 "$build/m.pass" - |
 			sed 's/^PASS: //' > "$build/lost"
 		[ -s "$build/lost" ] || continue
 		echo "- $name $c: ember $ep, musl $mp"
@@ -48,7 +48,7 @@ for name in toybox busybox; do
 					if (line == "#") {
 						incomment = 0
 					} else if (line ~ /^#/) {
-						if (!incomment) label = substr(line, 3)
+						if (!incomment) { label = substr(line, 3); sub(/;.*/, "", label) }
 						incomment = 1
 					} else {
 						incomment = 0
