@@ -1,5 +1,5 @@
 # toybox.sh TOYBOX: the toolbox's commands against fixed expectations (tests/real/lib/smoke.sh),
 # then the fast part of its own suite against static musl's results (tests/real/lib/fast.sh).
-# timeout: 1200
+# timeout: 2400
 sh "$(dirname "$0")/lib/smoke.sh" toybox "$1" || exit 1
 exec bash "$(dirname "$0")/lib/fast.sh" toybox "$1"

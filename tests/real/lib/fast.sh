@@ -15,7 +15,8 @@ busybox) commands="ash sed grep find tar gzip gunzip" ;;
 esac
 tree=$top/build/real/$name
 [ "$3" = --expect ] && tree=$(cd "$4" && pwd)
-out=$(bash "$here/suite.sh" $name "$tree" "$2" $commands)
+# A slow machine gets time: the shells' suites take minutes under the emulator.
+out=$(SUITE_TIMEOUT=${SUITE_TIMEOUT:-1500} bash "$here/suite.sh" $name "$tree" "$2" $commands)
 echo "$out"
 case $out in SKIP*) exit 0 ;; esac
 if [ "$3" = --expect ]; then
