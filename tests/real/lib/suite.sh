@@ -39,6 +39,11 @@ sandbox=
 	sandbox="$(command -v unshare) --pid --fork --mount-proc"
 logs=$tree/.ember-suite
 rm -rf "$logs" && mkdir -p "$logs"
+# Each command also starts with every signal at its default disposition (tests/real/lib/sigdfl.c,
+# built with the machine's cc): a starter's ignored signals would otherwise reach the cases that
+# look at them (GNU make hands its commands signals 32 and 33 ignored).
+cc -O2 -o "$logs/sigdfl" "$top/tests/real/lib/sigdfl.c" 2>/dev/null &&
+	sandbox="$sandbox $logs/sigdfl"
 
 # The program lists its commands when run under its own name with no arguments.
 case $name in
